@@ -1,0 +1,70 @@
+#pragma once
+// TMainForm1: the state of the updater and its start-up, version check and update run.
+// The window itself is a view of `status`; this class holds everything the window's
+// handlers act on, and meets the world only through the platform services it is given.
+#include <optional>
+#include <string>
+
+#include "ini_file.h"
+#include "log.h"
+#include "settings_store.h"
+#include "status_display.h"
+#include "system_folders.h"
+#include "update_sections.h"
+
+namespace vorn {
+
+// The platform services the form uses; none is owned.
+struct FormServices {
+    SettingsStore& settings;
+    SystemFolders& folders;
+    StatusDisplay& status;
+    Log& log;
+};
+
+class TMainForm1 {
+public:
+    static constexpr const char* kUpdaterVersion = "1.5";
+
+    explicit TMainForm1(FormServices services);
+
+    // Window created: settings, working folders, INI readers, caption. Raises VornError
+    // when a working folder or "UpdaterPath" cannot be made; the Update button is then off.
+    void FormCreate();
+    // Window shown, before it is drawn: the updater version check, then the item table.
+    void FormShow();
+    // Window destroyed: releases the session and the INI readers.
+    void FormDestroy();
+
+    // --- State, named as the window's fields ---
+    std::string UpDaterINIPath;
+    std::string PrgName;
+    std::string AppDataDown;
+    std::string AppDataTemp;
+    std::string DownLoadsPath;
+    std::string TempPath;
+    std::string internetPath;
+    std::string RemotePath;
+    std::string InstallPath;
+    std::optional<IniFile> UpDatePrgIniFile;
+    std::optional<IniFile> VersionIniFile;
+    std::optional<IniFile> UpdaterVersionIniFile;
+    TUpdateArray UpdateArray;
+    bool UpdateProgramsVersionINI = false;
+
+    StatusDisplay& Status() { return status_; }
+
+private:
+    void MakeWorkingFolders();
+    void ReadUpdateItems();
+    void UpdaterVersionCheck();
+    void CheckUpdaterVersion(uint16_t installedVersion);
+    std::string ExecutableFolder();
+
+    SettingsStore& settings_;
+    SystemFolders& folders_;
+    StatusDisplay& status_;
+    Log& log_;
+};
+
+}  // namespace vorn

@@ -115,6 +115,11 @@ void StatusDisplay::SetUpdateEnabled(bool enabled) {
     Changed(Element::UpdateBtn);
 }
 
+void StatusDisplay::SetRunInProgress(bool running) {
+    runInProgress_ = running;
+    Changed(Element::UpdateBtn);
+}
+
 void StatusDisplay::SetCaption(const std::string& caption) {
     caption_ = caption;
     Changed(Element::Caption);

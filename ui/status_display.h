@@ -71,6 +71,9 @@ public:
     // --- Window state the update control sets ---
     void SetUpdateEnabled(bool enabled);
     bool UpdateEnabled() const { return updateEnabled_; }
+    // While a run is in progress the Update button does nothing, whatever UpdateEnabled says.
+    void SetRunInProgress(bool running);
+    bool RunInProgress() const { return runInProgress_; }
     void SetCaption(const std::string& caption);
     const std::string& Caption() const { return caption_; }
 
@@ -94,6 +97,7 @@ private:
     bool noticeVisible_ = false;
     std::string webSiteLink_ = "UpdateWebSiteLabel";
     bool updateEnabled_ = true;
+    bool runInProgress_ = false;
     std::string caption_ = "MainForm1";
 };
 

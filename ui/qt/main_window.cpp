@@ -59,7 +59,7 @@ MainWindow::MainWindow(StatusDisplay& status, QWidget* parent)
     for (QProgressBar* b : {transferBar_, overallBar_}) b->setTextVisible(false);
 
     connect(updateBtn_, &QPushButton::clicked, this, [this] {
-        if (updateHandler_ && status_.UpdateEnabled()) updateHandler_();
+        if (updateHandler_ && status_.UpdateEnabled() && !status_.RunInProgress()) updateHandler_();
     });
     connect(exitBtn_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -124,7 +124,9 @@ void MainWindow::Sync(Element element) {
             webSiteLabel_->setText(Q(status_.WebSiteLink()));
             webSiteLabel_->adjustSize();
             break;
-        case Element::UpdateBtn: updateBtn_->setEnabled(status_.UpdateEnabled()); break;
+        case Element::UpdateBtn:
+            updateBtn_->setEnabled(status_.UpdateEnabled() && !status_.RunInProgress());
+            break;
         case Element::Caption: setWindowTitle(Q(status_.Caption())); break;
         case Element::Window: break;
     }

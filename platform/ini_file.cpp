@@ -7,11 +7,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
+#include "file_system.h"
 #include "path_text.h"
 #include "vorn_error.h"
 
@@ -84,14 +83,6 @@ std::optional<std::string_view> KeyName(std::string_view line) {
     const size_t eq = t.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
     return Trim(t.substr(0, eq));
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return std::move(buffer).str();
 }
 
 // Index range [begin, end) of the lines that belong to `section`, header excluded.

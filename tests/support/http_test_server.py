@@ -94,6 +94,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
         time.sleep(3600)
 
+    def route_silent(self):
+        """Accepts the request and answers nothing."""
+        time.sleep(3600)
+
     def route_redirect(self, hops, rest):
         target = "/" + rest if int(hops) <= 1 else "/redirect/%d/%s" % (int(hops) - 1, rest)
         self.reply(302, b"moved\n", [("Location", target)])
@@ -124,6 +128,7 @@ ROUTES = [
     (r"/no-length/(\d+)", "route_no_length"),
     (r"/length/(\d+)/(\d+)", "route_length"),
     (r"/stall/(\d+)", "route_stall"),
+    (r"/silent", "route_silent"),
     (r"/redirect/(\d+)/(.*)", "route_redirect"),
     (r"/loop", "route_loop"),
     (r"/headers", "route_headers"),

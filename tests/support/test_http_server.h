@@ -7,6 +7,7 @@
 //   /no-length/<n>            200 with TestBody(n), no Content-Length, then closes
 //   /length/<claimed>/<sent>  announces <claimed> bytes, sends TestBody(<sent>), closes
 //   /stall/<n>                announces n bytes, sends half of them, then nothing
+//   /silent                   reads the request and answers nothing
 //   /redirect/<hops>/<path>   302 chain of <hops> steps ending at /<path>
 //   /loop                     302 to itself
 //   /headers                  200 with the request's headers as the body

@@ -111,6 +111,8 @@ CurlRequest::CurlRequest(CurlMulti multi, const CurlRequestSettings& settings)
     curl_easy_setopt(easy_.get(), CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy_.get(), CURLOPT_WRITEFUNCTION, &CurlRequest::OnBody);
     curl_easy_setopt(easy_.get(), CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_.get(), CURLOPT_PREREQFUNCTION, &CurlRequest::OnConnected);
+    curl_easy_setopt(easy_.get(), CURLOPT_PREREQDATA, this);
 }
 
 CurlRequest::~CurlRequest() {
@@ -146,6 +148,13 @@ std::optional<int64_t> CurlRequest::ContentLength() const {
 size_t CurlRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
     static_cast<CurlRequest*>(self)->HeaderLine(std::string_view(data, size * count));
     return size * count;
+}
+
+int CurlRequest::OnConnected(void* self, char*, char*, int, int) {
+    auto* request = static_cast<CurlRequest*>(self);
+    request->connected_ = true;
+    request->lastArrival_ = Clock::now();
+    return CURL_PREREQFUNC_OK;
 }
 
 size_t CurlRequest::OnBody(char* data, size_t size, size_t count, void* self) {
@@ -236,7 +245,8 @@ std::optional<size_t> CurlRequest::Read(char* buffer, size_t n) {
 
 template <typename Done>
 void CurlRequest::DriveUntil(Done done) {
-    // The stall limit counts only time spent waiting here, not time the reader took.
+    // The stall limit counts only time spent waiting here, not time the reader took, and
+    // only once connected: until then the connect limit applies.
     lastArrival_ = Clock::now();
     while (!finished_) {
         int running = 0;
@@ -244,13 +254,16 @@ void CurlRequest::DriveUntil(Done done) {
         CollectResult();
         if (code != CURLM_OK && !finished_) Finish(CURLE_RECV_ERROR);
         if (finished_ || done()) return;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            lastArrival_ + stallLimit_ - Clock::now());
-        if (left.count() <= 0) {
-            Finish(CURLE_OPERATION_TIMEDOUT);
-            return;
+        int waitMs = kPollMs;
+        if (connected_) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                lastArrival_ + stallLimit_ - Clock::now());
+            if (left.count() <= 0) {
+                Finish(CURLE_OPERATION_TIMEDOUT);
+                return;
+            }
+            waitMs = static_cast<int>(std::min<int64_t>(waitMs, left.count()));
         }
-        const int waitMs = static_cast<int>(std::min<int64_t>(kPollMs, left.count()));
         curl_multi_poll(multi_.get(), nullptr, 0, waitMs, nullptr);
     }
 }

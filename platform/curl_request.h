@@ -41,6 +41,8 @@ public:
 private:
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
+    static int OnConnected(void* self, char* remoteIp, char* localIp, int remotePort,
+                           int localPort);
     void HeaderLine(std::string_view line);
     size_t Body(const char* data, size_t size);
     bool ExpectRedirect() const;
@@ -65,7 +67,8 @@ private:
     bool headersDone_ = false;
 
     std::chrono::milliseconds stallLimit_;
-    Clock::time_point lastArrival_;
+    Clock::time_point lastArrival_;  // of the connection or of the last byte
+    bool connected_ = false;
     bool finished_ = false;
     CURLcode result_ = CURLE_OK;
     HttpError error_ = HttpError::None;

@@ -24,7 +24,7 @@ enum class ProxyMode { Direct, System };
 // What the client gives up on. A test may shorten them.
 struct HttpLimits {
     std::chrono::milliseconds connect = std::chrono::seconds(30);  // connection and TLS handshake
-    std::chrono::milliseconds stall = std::chrono::seconds(60);    // no byte arriving for this long
+    std::chrono::milliseconds stall = std::chrono::seconds(60);    // connected, but no byte comes
     int maxRedirects = 10;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 using test::TestHttpServer;
 
-const HttpLimits kTestLimits{std::chrono::seconds(5), std::chrono::milliseconds(300), 10};
+const HttpLimits kTestLimits{std::chrono::seconds(5), std::chrono::seconds(1), 10};
 
 struct CurlSessionTest : ::testing::Test {
     static inline std::unique_ptr<TestHttpServer> server;

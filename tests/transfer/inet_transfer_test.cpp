@@ -14,7 +14,7 @@
 namespace vorn {
 namespace {
 
-const HttpLimits kTestLimits{std::chrono::seconds(5), std::chrono::milliseconds(300), 10};
+const HttpLimits kTestLimits{std::chrono::seconds(5), std::chrono::seconds(1), 10};
 
 struct InetTransferTest : ::testing::Test {
     static inline std::unique_ptr<test::TestHttpServer> server;

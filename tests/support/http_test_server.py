@@ -113,6 +113,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         """200 for a request without a Pragma header, 400 for one with it."""
         self.route_status("400" if "Pragma" in self.headers else "200")
 
+    def route_files(self, rest):
+        """Serves the file FOLDER/files/<rest>, FOLDER being where the port file is."""
+        root = os.path.realpath(os.path.join(os.path.dirname(PORT_FILE), "files"))
+        path = os.path.realpath(os.path.join(root, rest))
+        if not path.startswith(root + os.sep) or not os.path.isfile(path):
+            self.reply(404, b"no such file\n")
+            return
+        with open(path, "rb") as f:
+            self.reply(200, f.read())
+
     def route_bad_length(self, text):
         self.close_connection = True
         self.send_response(200)
@@ -134,6 +144,7 @@ ROUTES = [
     (r"/headers", "route_headers"),
     (r"/no-pragma", "route_no_pragma"),
     (r"/bad-length/(.*)", "route_bad_length"),
+    (r"/files/(.*)", "route_files"),
 ]
 
 
@@ -148,8 +159,12 @@ def make_certificate(folder):
     return cert, key
 
 
+PORT_FILE = None
+
+
 def main():
-    port_file = sys.argv[1]
+    global PORT_FILE
+    port_file = PORT_FILE = sys.argv[1]
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
     if len(sys.argv) > 3 and sys.argv[2] == "--tls":

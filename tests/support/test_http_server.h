@@ -13,6 +13,7 @@
 //   /headers                  200 with the request's headers as the body
 //   /no-pragma                200 without a Pragma header in the request, 400 with one
 //   /bad-length/<text>        a Content-Length header of <text>
+//   /files/<path>             the file FilesDir() + <path>, or 404
 // A request sent to it as to a proxy is answered for its path, with "X-Proxied: yes".
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ public:
     std::string Url(const std::string& path) const;
     // With Scheme::Https: the server's self-signed certificate.
     std::string CertificateFile() const { return dir_ / "cert.pem"; }
+    // The folder served under /files/, with a trailing "/".
+    std::string FilesDir() const { return dir_ / "files/"; }
 
 private:
     TempDir dir_;

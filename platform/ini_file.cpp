@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "blank_text.h"
 #include "file_system.h"
 #include "path_text.h"
 #include "replacement_file.h"
@@ -14,14 +15,6 @@
 namespace vorn {
 
 namespace {
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -66,20 +59,20 @@ std::vector<Line> SplitLines(const std::string& content) {
 
 // "[Name]" -> "Name"; nullopt for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    line = Trim(line);
+    line = TrimBlanks(line);
     if (line.empty() || line.front() != '[') return std::nullopt;
     const size_t close = line.find(']');
     if (close == std::string_view::npos) return std::nullopt;
-    return Trim(line.substr(1, close - 1));
+    return TrimBlanks(line.substr(1, close - 1));
 }
 
 // "Key = Value" -> "Key"; nullopt for comments and lines without "=".
 std::optional<std::string_view> KeyName(std::string_view line) {
-    std::string_view t = Trim(line);
+    std::string_view t = TrimBlanks(line);
     if (t.empty() || t.front() == ';' || t.front() == '[') return std::nullopt;
     const size_t eq = t.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
-    return Trim(t.substr(0, eq));
+    return TrimBlanks(t.substr(0, eq));
 }
 
 // Index range [begin, end) of the lines that belong to `section`, header excluded.
@@ -147,7 +140,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
     const auto at = FindKey(lines, *range, key);
     if (!at) return std::string(def);
     std::string_view text = lines[*at].text;
-    std::string_view value = Trim(text.substr(text.find('=') + 1));
+    std::string_view value = TrimBlanks(text.substr(text.find('=') + 1));
     return std::string(value.substr(0, kMaxValueLength));
 }
 
@@ -175,7 +168,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
             text = text.substr(0, keyStart) + entry;
         } else {
             size_t insertAt = range->end;
-            while (insertAt > range->begin && Trim(lines[insertAt - 1].text).empty()) --insertAt;
+            while (insertAt > range->begin && TrimBlanks(lines[insertAt - 1].text).empty()) --insertAt;
             if (insertAt > 0 && lines[insertAt - 1].eol.empty()) lines[insertAt - 1].eol = eol;
             lines.insert(lines.begin() + static_cast<ptrdiff_t>(insertAt), Line{entry, eol});
         }

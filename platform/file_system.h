@@ -3,6 +3,7 @@
 // system (a "\" counts as "/"). None of these raises.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vorn {
 
@@ -18,5 +19,20 @@ bool CreateDir(const std::string& path);
 
 // The whole content of a file, byte for byte; nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Removes a folder that is empty. False when it is not empty or cannot be removed.
+bool RemoveDir(const std::string& path);
+
+// `path` made absolute against the current folder, as a native path (lexically: links are
+// not resolved); "" for an empty path.
+std::string AbsolutePath(const std::string& path);
+
+// Makes `path` the process's current folder. False when it cannot.
+bool SetCurrentDir(const std::string& path);
+
+// The names of the files that stand directly in `folder` and are not hidden (a name that
+// begins with "." is hidden), in name order; links to files count as files, folders never
+// do. nullopt when the folder cannot be read.
+std::optional<std::vector<std::string>> ListVisibleFiles(const std::string& folder);
 
 }  // namespace vorn

@@ -52,8 +52,9 @@ std::string LocalFileOperations::CreateFolderQuestion(const std::string& folder)
 
 bool LocalFileOperations::EnsureFolder(const std::string& folder) {
     if (folder.empty() || DirectoryExists(folder)) return true;
-    if (questions_.Ask(CreateFolderQuestion(folder)) != Answer::Yes) return false;
     std::error_code ec;
+    if (fs::exists(ToNativePath(folder), ec)) return false;  // a file of that name: no question
+    if (questions_.Ask(CreateFolderQuestion(folder)) != Answer::Yes) return false;
     fs::create_directories(folder, ec);
     return DirectoryExists(folder);
 }

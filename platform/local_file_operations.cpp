@@ -1,14 +1,15 @@
 #include "local_file_operations.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <filesystem>
+#include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "file_pattern.h"
 #include "file_system.h"
 #include "path_text.h"
+#include "replacement_file.h"
+#include "vorn_error.h"
 
 namespace fs = std::filesystem;
 
@@ -20,23 +21,26 @@ bool EndsWithSeparator(const std::string& path) {
     return !path.empty() && (path.back() == '/' || path.back() == '\\');
 }
 
-// Copies `file` to a new temporary file beside `target` and renames it over `target`.
+// Copies `file` over `target` through a ReplacementFile, then gives it the source's
+// permissions (a setup program must stay executable).
 bool CopyWhole(const std::string& file, const std::string& target) {
-    std::string temporary = target + ".vorn-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    ::close(fd);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    try {
+        ReplacementFile out(target);
+        std::vector<char> buffer(64 * 1024);
+        while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
+               in.gcount() > 0) {
+            out.Write(buffer.data(), static_cast<size_t>(in.gcount()));
+        }
+        if (in.bad()) return false;
+        out.Commit();
+    } catch (const VornError&) {
+        return false;
+    }
     std::error_code ec;
-    fs::copy_file(file, temporary, fs::copy_options::overwrite_existing, ec);
-    if (!ec) {
-        const fs::perms perms = fs::status(file, ec).permissions();
-        if (!ec) fs::permissions(temporary, perms, ec);
-    }
-    if (!ec) fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-    }
+    const fs::perms perms = fs::status(file, ec).permissions();
+    if (!ec) fs::permissions(target, perms, ec);
     return !ec;
 }
 

@@ -3,8 +3,9 @@
 // UserQuestions; deletes into a Trash. Neither the questions nor the trash are owned; both
 // must outlive this object.
 //
-// A copy is written beside its destination under a temporary name and renamed over it, with
-// the source's permissions, so that a replaced file is either the old or the new one whole.
+// A copy is written beside its destination under a temporary name and renamed over it
+// (ReplacementFile), then given the source's permissions, so that a replaced file is either
+// the old or the new one whole.
 // A file the trash cannot take (for instance one on another file system than the trash) is
 // deleted for good, as a bin-less drive would have it.
 #include "shell_file_operations.h"

@@ -85,9 +85,11 @@ TEST(QtUserQuestions, AnswersAsTheUserChooses) {
     }
 }
 
-// Writes an opener to `folder` that notes its process id and arguments, and exits.
+// Writes an opener that notes its process id and then, whole, its arguments, and exits.
 void WriteOpener(const std::string& path) {
-    WriteFile(path, "#!/bin/sh\necho $$ > \"$OPENED.pid\"\nprintf '%s\\n' \"$@\" > \"$OPENED\"\n");
+    WriteFile(path,
+              "#!/bin/sh\necho $$ > \"$OPENED.pid\"\nprintf '%s\\n' \"$@\" > \"$OPENED.part\"\n"
+              "mv \"$OPENED.part\" \"$OPENED\"\n");
     fs::permissions(path, fs::perms::owner_all);
 }
 
@@ -103,7 +105,7 @@ TEST(QtProgramLauncher, TheOpenerIsReapedWithoutAWait) {
     fs::current_path("/");
     EXPECT_TRUE(result.started);
     EXPECT_EQ(result.process, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return ReadFile(dir / "opened").value_or("").size() > 0; }, 10s));
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(dir / "opened").has_value(); }, 10s));
     EXPECT_EQ(ReadFile(dir / "opened"), dir / "docs/-h\n");  // absolute: never an option
     const std::string pid = ReadFile(dir / "opened.pid").value_or("0");
     const std::string proc = "/proc/" + std::to_string(std::stoi(pid));

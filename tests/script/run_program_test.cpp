@@ -29,9 +29,12 @@ void WriteScript(const std::string& path, const std::string& body, bool executab
 class RunProgram : public test::ScriptFixture {
   protected:
     RunProgram() {
-        // The desktop's opener: records its arguments, one a line, and its working folder.
+        // The desktop's opener: records its working folder and its arguments, one a line;
+        // the arguments' file appears whole, once both are written.
         WriteScript(dir / "bin/xdg-open",
-                    "pwd > \"$OPENED.cwd\"\nfor a in \"$@\"; do echo \"$a\"; done > \"$OPENED\"\n");
+                    "pwd > \"$OPENED.cwd\"\n"
+                    "for a in \"$@\"; do echo \"$a\"; done > \"$OPENED.part\"\n"
+                    "mv \"$OPENED.part\" \"$OPENED\"\n");
     }
     std::string opened = dir / "opened.txt";
     ScopedEnv path{"PATH", dir / "bin" + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "")};
@@ -99,7 +102,6 @@ TEST_F(RunProgram, OtherFilesGoToTheOpenerAsOneArgument) {
               (std::vector<std::string>{"Run program: " + file, "Finished Running: " + file}));
     ASSERT_TRUE(WaitFor([&] { return ReadFile(opened).has_value(); }, 10s));
     EXPECT_EQ(ReadFile(opened), file + "\n");
-    EXPECT_TRUE(WaitFor([&] { return ReadFile(opened + ".cwd").has_value(); }, 10s));
     EXPECT_EQ(ReadFile(opened + ".cwd"), dir / "install\n");
     EXPECT_FALSE(Exists(dir / "install/x"));
 }

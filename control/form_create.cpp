@@ -40,14 +40,14 @@ void TMainForm1::MakeWorkingFolders() {
     const std::string exeFolder = ExecutableFolder();
     EnsureFolder(appData + "VORN/", "Cannot create: " + appData + "VORN/");
     EnsureFolder(appData + "VORN/Updater/", "Cannot create: " + appData + "VORN/Updater/");
-    AppDataDown = appData + "VORN/Updater/Downloads/";
-    EnsureFolder(AppDataDown, "Cannot create: " + AppDataDown);
-    AppDataTemp = appData + "VORN/Updater/Temp/";
-    EnsureFolder(AppDataTemp, "Cannot create:" + AppDataTemp);
-    DownLoadsPath = exeFolder + "DownLoads/";
-    EnsureFolder(DownLoadsPath, "Cannot create:" + DownLoadsPath);
-    TempPath = exeFolder + "Temp/";
-    EnsureFolder(TempPath, "Cannot create:" + TempPath);
+    Paths.AppDataDown = appData + "VORN/Updater/Downloads/";
+    EnsureFolder(Paths.AppDataDown, "Cannot create: " + Paths.AppDataDown);
+    Paths.AppDataTemp = appData + "VORN/Updater/Temp/";
+    EnsureFolder(Paths.AppDataTemp, "Cannot create:" + Paths.AppDataTemp);
+    Paths.DownLoadsPath = exeFolder + "DownLoads/";
+    EnsureFolder(Paths.DownLoadsPath, "Cannot create:" + Paths.DownLoadsPath);
+    Paths.TempPath = exeFolder + "Temp/";
+    EnsureFolder(Paths.TempPath, "Cannot create:" + Paths.TempPath);
 }
 
 void TMainForm1::FormCreate() {

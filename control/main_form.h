@@ -9,6 +9,7 @@
 #include "inet_transfer.h"
 #include "ini_file.h"
 #include "log.h"
+#include "path_variables.h"
 #include "settings_store.h"
 #include "status_display.h"
 #include "system_folders.h"
@@ -42,13 +43,10 @@ public:
     // --- State, named as the window's fields ---
     std::string UpDaterINIPath;
     std::string PrgName;
-    std::string AppDataDown;
-    std::string AppDataTemp;
-    std::string DownLoadsPath;
-    std::string TempPath;
     std::string internetPath;
-    std::string RemotePath;
-    std::string InstallPath;
+    // The working folders and the current item's remote and install folders: the values of
+    // the script's path variables.
+    PathValues Paths;
     std::optional<IniFile> UpDatePrgIniFile;
     std::optional<IniFile> VersionIniFile;
     std::optional<IniFile> UpdaterVersionIniFile;

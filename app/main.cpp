@@ -1,5 +1,6 @@
 // VORNUpdater: brings one installed product up to date from its update server.
 #include <QApplication>
+#include <QIcon>
 
 #include "about_dialog.h"
 #include "error_dialog.h"
@@ -7,6 +8,7 @@
 #include "gio_browser.h"
 #include "main_form.h"
 #include "main_window.h"
+#include "pictures.h"
 #include "single_instance.h"
 #include "xdg_settings_store.h"
 #include "xdg_system_folders.h"
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     vorn::SingleInstance instance(vorn::SingleInstance::NameForThisProcess(),
                                   vorn::SingleInstance::Folder());
     if (!instance.Claim()) return 0;
+    QApplication::setWindowIcon(QIcon(vorn::DrawIcon(64)));
 
     vorn::FileLog log(vorn::FileLog::DefaultPath());
     vorn::XdgSettingsStore settings;

@@ -71,7 +71,7 @@ MainWindow::MainWindow(StatusDisplay& status, Browser& browser, QWidget* parent)
 
     flushTimer_.setSingleShot(true);
     flushTimer_.setInterval(std::chrono::milliseconds(20));
-    connect(&flushTimer_, &QTimer::timeout, this, [this] { FlushPaced(false); });
+    connect(&flushTimer_, &QTimer::timeout, this, [this] { FlushPaced(false, RedrawPacer::Clock::now()); });
 
     SyncAll();
     CenterOnScreen(this);

@@ -83,8 +83,8 @@ private:
     QWidget* WidgetOf(Element element);
     void RepaintNow(Element element);
     Paced* PacedOf(Element element);
-    void FlushPaced(bool dueOnly);
-    void ServeEvents();
+    void FlushPaced(bool dueOnly, RedrawPacer::Clock::time_point now);
+    void ServeEvents(RedrawPacer::Clock::time_point now);
 
     StatusDisplay& status_;
     Browser& browser_;

@@ -125,13 +125,12 @@ void MainWindow::RedrawNow(Element element) {
         Sync(element);
         RepaintNow(element);
     }
-    FlushPaced(true);
-    ServeEvents();
+    FlushPaced(true, now);
+    ServeEvents(now);
 }
 
 // Draws what the pacing held back: from the timer, all of it; from a redraw, what is due.
-void MainWindow::FlushPaced(bool dueOnly) {
-    const auto now = RedrawPacer::Clock::now();
+void MainWindow::FlushPaced(bool dueOnly, RedrawPacer::Clock::time_point now) {
     const std::pair<Paced*, Element> all[] = {{&transferPace_, Element::JvXPProgressBar1},
                                               {&statusBarPace_, Element::JvStatusBar1}};
     for (auto [paced, element] : all) {
@@ -156,8 +155,8 @@ void MainWindow::FlushPaced(bool dueOnly) {
 
 // Lets the window manager see a live window while the thread works: paint, expose, timer and
 // other non-input events are served; clicks and keys wait for the message loop.
-void MainWindow::ServeEvents() {
-    if (serving_ || !servePacer_.Ask(RedrawPacer::Clock::now())) return;
+void MainWindow::ServeEvents(RedrawPacer::Clock::time_point now) {
+    if (serving_ || !servePacer_.Ask(now)) return;
     serving_ = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     serving_ = false;

@@ -63,6 +63,21 @@ QPixmap DrawBanner(int width, int height) {
     return banner;
 }
 
+QPixmap DrawIcon(int size) {
+    QPixmap icon(size, size);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient tile(0, 0, 0, size);
+    tile.setColorAt(0, kNavy);
+    tile.setColorAt(1, kTeal);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tile);
+    painter.drawRoundedRect(QRectF(0, 0, size, size), size / 5.0, size / 5.0);
+    DrawMark(painter, QRectF(0, 0, size, size), kYellow);
+    return icon;
+}
+
 QPixmap DrawLogo() {
     QPixmap logo(210, 28);
     logo.fill(Qt::transparent);

@@ -8,6 +8,9 @@ namespace vorn {
 // The banner at `width` x `height`: a dark sky over hills with the program's name.
 QPixmap DrawBanner(int width, int height);
 
+// The program's icon at `size` x `size`: the mark on a navy-to-teal tile.
+QPixmap DrawIcon(int size);
+
 // The logo at its own size: a badge with the program's mark and name.
 QPixmap DrawLogo();
 

@@ -15,7 +15,7 @@ namespace vorn {
 
 class SingleInstance : public QObject {
     Q_OBJECT
-public:
+  public:
     // `name` says which program this is (see NameFor); `folder` is where the lock file and
     // the socket live: a folder of the user's own (Folder()).
     SingleInstance(QString name, QString folder);
@@ -36,7 +36,7 @@ public:
     // The user's runtime folder ($XDG_RUNTIME_DIR, else the one Qt makes for the user).
     static QString Folder();
 
-private:
+  private:
     bool AskRunningInstance();
     void Answer();
 

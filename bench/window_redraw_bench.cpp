@@ -42,7 +42,11 @@ void ProgressReports(benchmark::State& state) {
     status.SetView(nullptr);
     state.SetItemsProcessed(state.iterations() * reports);
 }
-BENCHMARK(ProgressReports)->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+BENCHMARK(ProgressReports)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 }  // namespace

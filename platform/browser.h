@@ -5,7 +5,7 @@
 namespace vorn {
 
 class Browser {
-public:
+  public:
     virtual ~Browser() = default;
 
     // Starts the user's browser on `URL`, which reaches it whole, as one argument.

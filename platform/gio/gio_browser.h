@@ -8,7 +8,7 @@
 namespace vorn {
 
 class GioBrowser : public Browser {
-public:
+  public:
     bool BrowseURL(const std::string& URL) override;
 };
 

@@ -24,7 +24,8 @@ TEST(ErrorDialog, ShowsTheErrorInACriticalBoxAndLogsIt) {
     };
     const Case cases[] = {
         {"Cannot create: /home/u/.local/share/VORN/", "Cannot create: /home/u/.local/share/VORN/."},
-        {"Unable to write to /opt/atlas/versions.ini", "Unable to write to /opt/atlas/versions.ini."},
+        {"Unable to write to /opt/atlas/versions.ini",
+         "Unable to write to /opt/atlas/versions.ini."},
         {"Failed.", "Failed."},
         {"a text that ends in a dash -", "a text that ends in a dash -"},  // '-' sorts before '.'
         {"a text that ends in a blank ", "a text that ends in a blank "},

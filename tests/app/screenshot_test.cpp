@@ -115,7 +115,8 @@ TEST(Screenshot, TheWindowIsDrawnOnAnXServer) {
         SCOPED_TRACE(top);
         EXPECT_EQ(at(8, top + 8), QColor(112, 112, 112));
         const QColor inside = at(320, top + 8);
-        EXPECT_TRUE(inside == QColor(Qt::white) || inside.green() > inside.red()) << inside.name().toStdString();
+        EXPECT_TRUE(inside == QColor(Qt::white) || inside.green() > inside.red())
+            << inside.name().toStdString();
     }
     const std::string window = fs::path(png).replace_extension().string() + "_window.png";
     shot.copy(x0, y0, 657, 381).save(QString::fromStdString(window));

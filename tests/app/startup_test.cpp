@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::ChildProcess;
-using test::WaitFor;
 using test::Updater;
+using test::WaitFor;
 
 TEST(Startup, ListsTheItemsThatNeedUpdatingAndMakesItsFolders) {
     Updater u;
@@ -24,10 +24,10 @@ TEST(Startup, ListsTheItemsThatNeedUpdatingAndMakesItsFolders) {
     ChildProcess p({u.exe}, u.Env());
     ASSERT_TRUE(WaitFor([&] { return u.LogHas("must be closed"); }, 20s));
     EXPECT_TRUE(u.LogHas("\tAtlas must be closed before it can be updated!\n"));
-    EXPECT_EQ(IniFile(u.conf).ReadString("Software\\Trevandel\\Updater", "UpdaterPath", ""),
-              u.exe);
-    for (const char* folder : {"home/.local/share/VORN/Updater/Downloads",
-                               "home/.local/share/VORN/Updater/Temp", "app/DownLoads", "app/Temp"}) {
+    EXPECT_EQ(IniFile(u.conf).ReadString("Software\\Trevandel\\Updater", "UpdaterPath", ""), u.exe);
+    for (const char* folder :
+         {"home/.local/share/VORN/Updater/Downloads", "home/.local/share/VORN/Updater/Temp",
+          "app/DownLoads", "app/Temp"}) {
         EXPECT_TRUE(fs::is_directory(u.dir / folder)) << folder;
     }
     p.Kill(SIGTERM);

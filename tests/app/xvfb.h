@@ -14,7 +14,7 @@
 namespace vorn::test {
 
 class Xvfb {
-public:
+  public:
     static constexpr const char* kProgram = "/usr/bin/Xvfb";
     static constexpr const char* kImport = "/usr/bin/import";
 
@@ -23,15 +23,15 @@ public:
     explicit Xvfb(std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
         int fds[2];
         if (::pipe(fds) != 0) return;
-        server_ = std::make_unique<ChildProcess>(std::vector<std::string>{
-            kProgram, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-            "-nolisten", "tcp"});
+        server_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{kProgram, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                     "1024x768x24", "-nolisten", "tcp"});
         ::close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
         char c;
-        while (::poll(&p, 1, static_cast<int>(timeout.count())) == 1 && ::read(fds[0], &c, 1) == 1 &&
-               c != '\n') {
+        while (::poll(&p, 1, static_cast<int>(timeout.count())) == 1 &&
+               ::read(fds[0], &c, 1) == 1 && c != '\n') {
             number += c;
         }
         ::close(fds[0]);
@@ -46,7 +46,7 @@ public:
         return import.Wait(std::chrono::seconds(20)) == 0;
     }
 
-private:
+  private:
     std::unique_ptr<ChildProcess> server_;
     std::string display_;
 };

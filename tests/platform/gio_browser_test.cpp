@@ -34,20 +34,19 @@ struct Desktop {
     }
     void RegisterRecorder() {
         const std::string script = dir / "recorder.sh";
-        WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + args + ".part\"\nmv \"" +
-                              args + ".part\" \"" + args + "\"\n");
+        WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + args + ".part\"\nmv \"" + args +
+                              ".part\" \"" + args + "\"\n");
         ::chmod(script.c_str(), 0755);
         RegisterBrowser(script + " %u");
     }
     // BrowseURL's result in a fresh process on this desktop.
     bool Browse(const std::string& url) {
-        ChildProcess probe({BROWSE_URL_PROBE, url},
-                           {{"XDG_DATA_HOME", dir / "data"},
-                            {"XDG_DATA_DIRS", dir / "system"},
-                            {"XDG_CONFIG_HOME", dir / "config"},
-                            {"XDG_CONFIG_DIRS", dir / "etc"},
-                            {"XDG_CURRENT_DESKTOP", ""},
-                            {"HOME", dir / "home"}});
+        ChildProcess probe({BROWSE_URL_PROBE, url}, {{"XDG_DATA_HOME", dir / "data"},
+                                                     {"XDG_DATA_DIRS", dir / "system"},
+                                                     {"XDG_CONFIG_HOME", dir / "config"},
+                                                     {"XDG_CONFIG_DIRS", dir / "etc"},
+                                                     {"XDG_CURRENT_DESKTOP", ""},
+                                                     {"HOME", dir / "home"}});
         const auto code = probe.Wait(20s);
         EXPECT_TRUE(code == 0 || code == 1) << (code ? *code : -1000);
         return code == 0;

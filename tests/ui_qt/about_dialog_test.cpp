@@ -35,9 +35,9 @@ TEST_F(AboutTest, EveryControlSitsAtItsPlace) {
         QRect rect;
     };
     const Place places[] = {
-        {"Image1", {0, 0, 334, 65}},           {"EsGradient1", {0, 65, 334, 166}},
-        {"Label1", {24, 71, 255, 39}},         {"JvXPButton1", {123, 127, 73, 21}},
-        {"Label2", {8, 165, 223, 16}},         {"JvBehaviorLabel1", {253, 165, 73, 16}},
+        {"Image1", {0, 0, 334, 65}},   {"EsGradient1", {0, 65, 334, 166}},
+        {"Label1", {24, 71, 255, 39}}, {"JvXPButton1", {123, 127, 73, 21}},
+        {"Label2", {8, 165, 223, 16}}, {"JvBehaviorLabel1", {253, 165, 73, 16}},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);

@@ -9,7 +9,7 @@ namespace vorn::test {
 
 // Records every address it is asked to open.
 class RecordingBrowser : public Browser {
-public:
+  public:
     bool BrowseURL(const std::string& URL) override {
         urls.push_back(URL);
         return true;

@@ -22,11 +22,11 @@ using Clock = std::chrono::steady_clock;
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
-public:
+  public:
     explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     int paints = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) ++paints;
         return false;
@@ -46,7 +46,9 @@ struct RedrawTest : ::testing::Test {
     }
     ~RedrawTest() override { status.SetView(nullptr); }
     QWidget* operator[](const char* name) { return test::Control(window, name); }
-    QLabel* Panel(int i) { return qobject_cast<QLabel*>((*this)[QString("Panel%1").arg(i).toLatin1()]); }
+    QLabel* Panel(int i) {
+        return qobject_cast<QLabel*>((*this)[QString("Panel%1").arg(i).toLatin1()]);
+    }
 };
 
 TEST_F(RedrawTest, WhatIsRedrawnAtOnceIsDrawnBeforeTheOperationReturns) {

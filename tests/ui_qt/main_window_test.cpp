@@ -61,15 +61,24 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPlace) {
         QRect rect;
     };
     const Place places[] = {
-        {"fcPanel1", {0, 0, 657, 41}},          {"UpdateBtn", {8, 10, 73, 21}},
-        {"UpdateLabel", {144, 14, 275, 18}},    {"btnAbout", {488, 10, 73, 21}},
-        {"JvXPButton1", {568, 10, 73, 21}},     {"EsGradient1", {0, 41, 657, 321}},
-        {"Label1", {8, 55, 58, 16}},            {"Label2", {176, 58, 48, 16}},
-        {"UpdateLB", {8, 80, 161, 153}},        {"StatusLB", {176, 80, 473, 153}},
-        {"JvHTLabel1", {11, 241, 60, 19}},      {"JvXPProgressBar1", {8, 280, 641, 17}},
-        {"JvXPProgressBar2", {8, 304, 641, 17}}, {"Label3", {8, 332, 92, 13}},
-        {"JvStatusBar1", {0, 362, 657, 19}},    {"Panel0", {0, 362, 100, 19}},
-        {"Panel1", {100, 362, 300, 19}},        {"Panel2", {400, 362, 257, 19}},
+        {"fcPanel1", {0, 0, 657, 41}},
+        {"UpdateBtn", {8, 10, 73, 21}},
+        {"UpdateLabel", {144, 14, 275, 18}},
+        {"btnAbout", {488, 10, 73, 21}},
+        {"JvXPButton1", {568, 10, 73, 21}},
+        {"EsGradient1", {0, 41, 657, 321}},
+        {"Label1", {8, 55, 58, 16}},
+        {"Label2", {176, 58, 48, 16}},
+        {"UpdateLB", {8, 80, 161, 153}},
+        {"StatusLB", {176, 80, 473, 153}},
+        {"JvHTLabel1", {11, 241, 60, 19}},
+        {"JvXPProgressBar1", {8, 280, 641, 17}},
+        {"JvXPProgressBar2", {8, 304, 641, 17}},
+        {"Label3", {8, 332, 92, 13}},
+        {"JvStatusBar1", {0, 362, 657, 19}},
+        {"Panel0", {0, 362, 100, 19}},
+        {"Panel1", {100, 362, 300, 19}},
+        {"Panel2", {400, 362, 257, 19}},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);

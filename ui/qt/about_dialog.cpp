@@ -64,8 +64,8 @@ TfrmAbout::TfrmAbout(Browser& browser, const std::string& version, QWidget* pare
     versionLabel_ = Yellow(Place(new QLabel(this), "JvBehaviorLabel1", 253, 165, 73, 16), link);
 
     const QPixmap picture = DrawLogo();
-    auto* logo = Place(new LinkLabel(QString(), this), "JvPoweredByJVCL1", 62, 192,
-                       picture.width(), picture.height());
+    auto* logo = Place(new LinkLabel(QString(), this), "JvPoweredByJVCL1", 62, 192, picture.width(),
+                       picture.height());
     logo->setPixmap(picture);
     connect(logo, &LinkLabel::clicked, this, &TfrmAbout::LogoClick);
 
@@ -77,10 +77,16 @@ void TfrmAbout::FormCreate(const std::string& version) {
     versionLabel_->setText(QString::fromStdString("Version: " + version));
 }
 
-void TfrmAbout::JvHTLabel1Click() { browser_.BrowseURL(label2_->text().toStdString()); }
+void TfrmAbout::JvHTLabel1Click() {
+    browser_.BrowseURL(label2_->text().toStdString());
+}
 
-void TfrmAbout::JvXPButton1Click() { accept(); }
+void TfrmAbout::JvXPButton1Click() {
+    accept();
+}
 
-void TfrmAbout::LogoClick() { browser_.BrowseURL(kProjectPage); }
+void TfrmAbout::LogoClick() {
+    browser_.BrowseURL(kProjectPage);
+}
 
 }  // namespace vorn

@@ -16,7 +16,7 @@ class LinkLabel;
 
 class TfrmAbout : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kClientWidth = 334;
     static constexpr int kClientHeight = 231;
     static constexpr const char* kWebSite = "http://trevandel.example/";
@@ -32,7 +32,7 @@ public:
     void JvXPButton1Click();
     void LogoClick();
 
-private:
+  private:
     Browser& browser_;
     LinkLabel* label2_ = nullptr;
     QLabel* versionLabel_ = nullptr;

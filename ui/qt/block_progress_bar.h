@@ -7,7 +7,7 @@ namespace vorn {
 
 class BlockProgressBar : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit BlockProgressBar(QWidget* parent);
 
     // `fraction` is clamped to [0, 1].
@@ -16,10 +16,10 @@ public:
     // Width in pixels of the filled part inside the frame.
     int FilledWidth() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     double fraction_ = 0;
 };
 

@@ -6,17 +6,18 @@
 namespace vorn {
 
 class FixedRowDelegate : public QStyledItemDelegate {
-public:
+  public:
     // `width` 0: the line's own width.
     FixedRowDelegate(int height, int width, QObject* parent)
         : QStyledItemDelegate(parent), height_(height), width_(width) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const int width = width_ > 0 ? width_ : QStyledItemDelegate::sizeHint(option, index).width();
+        const int width =
+            width_ > 0 ? width_ : QStyledItemDelegate::sizeHint(option, index).width();
         return QSize(width, height_);
     }
 
-private:
+  private:
     int height_;
     int width_;
 };

@@ -8,7 +8,7 @@ namespace vorn {
 
 class GradientPanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kBands = 128;
 
     GradientPanel(QColor from, QColor to, Qt::Orientation direction, QWidget* parent);
@@ -16,10 +16,10 @@ public:
     // The colour of band `band` (0 .. kBands - 1): `from` for the first, `to` for the last.
     QColor BandColor(int band) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor from_;
     QColor to_;
     Qt::Orientation direction_;

@@ -71,7 +71,8 @@ MainWindow::MainWindow(StatusDisplay& status, Browser& browser, QWidget* parent)
 
     flushTimer_.setSingleShot(true);
     flushTimer_.setInterval(std::chrono::milliseconds(20));
-    connect(&flushTimer_, &QTimer::timeout, this, [this] { FlushPaced(false, RedrawPacer::Clock::now()); });
+    connect(&flushTimer_, &QTimer::timeout, this,
+            [this] { FlushPaced(false, RedrawPacer::Clock::now()); });
 
     SyncAll();
     CenterOnScreen(this);
@@ -110,9 +111,9 @@ void MainWindow::BuildStatusArea() {
     const QFont small = DesignFont(Face::Tahoma, 8);
     Styled(Place(new QLabel("Updater Web Site: ", this), "Label3", 8, 332, 92, 13), small,
            Qt::white);
-    webSiteLabel_ = Styled(Place(new LinkLabel(QString(), this), "UpdateWebSiteLabel", 106, 332,
-                                 100, 13),
-                           small, kYellow);
+    webSiteLabel_ =
+        Styled(Place(new LinkLabel(QString(), this), "UpdateWebSiteLabel", 106, 332, 100, 13),
+               small, kYellow);
     connect(webSiteLabel_, &LinkLabel::clicked, this, &MainWindow::UpdateWebSiteLabelClick);
 }
 
@@ -150,12 +151,18 @@ void MainWindow::btnAboutClick() {
     if (about_) about_->exec();
 }
 
-void MainWindow::JvXPButton1Click() { close(); }
+void MainWindow::JvXPButton1Click() {
+    close();
+}
 
-void MainWindow::UpdateWebSiteLabelClick() { browser_.BrowseURL(status_.WebSiteLink()); }
+void MainWindow::UpdateWebSiteLabelClick() {
+    browser_.BrowseURL(status_.WebSiteLink());
+}
 
 // The notice opens the address the web-site link shows, not its own caption.
-void MainWindow::UpdateLabel2Click() { UpdateWebSiteLabelClick(); }
+void MainWindow::UpdateLabel2Click() {
+    UpdateWebSiteLabelClick();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();

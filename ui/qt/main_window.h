@@ -33,7 +33,7 @@ class LinkLabel;
 
 class MainWindow : public QWidget, public StatusView {
     Q_OBJECT
-public:
+  public:
     static constexpr int kClientWidth = 657;
     static constexpr int kClientHeight = 381;
 
@@ -64,10 +64,10 @@ public:
     std::vector<std::string> UpdateScriptLB;
     std::vector<std::string> JvFileListBox2;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     struct Paced {
         RedrawPacer pacer{std::chrono::milliseconds(20)};
         bool dirty = false;

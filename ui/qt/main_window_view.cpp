@@ -13,13 +13,15 @@ namespace vorn {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-constexpr Element kAllElements[] = {
-    Element::StatusLB,   Element::JvStatusBar1, Element::JvHTLabel1,
-    Element::JvXPProgressBar1, Element::JvXPProgressBar2, Element::UpdateLB,
-    Element::UpdateLabel, Element::UpdateWebSiteLabel, Element::UpdateBtn,
-    Element::Caption};
+constexpr Element kAllElements[] = {Element::StatusLB,         Element::JvStatusBar1,
+                                    Element::JvHTLabel1,       Element::JvXPProgressBar1,
+                                    Element::JvXPProgressBar2, Element::UpdateLB,
+                                    Element::UpdateLabel,      Element::UpdateWebSiteLabel,
+                                    Element::UpdateBtn,        Element::Caption};
 
 void SyncList(QListWidget* widget, const TextList& list, bool appendOnly) {
     // The status list is only ever appended to or cleared whole: adding what is new keeps a
@@ -35,36 +37,55 @@ void SyncList(QListWidget* widget, const TextList& list, bool appendOnly) {
 
 QWidget* MainWindow::WidgetOf(Element element) {
     switch (element) {
-        case Element::StatusLB: return statusLB_->viewport();
-        case Element::JvStatusBar1: return statusBar_;
-        case Element::JvHTLabel1: return activity_;
-        case Element::JvXPProgressBar1: return transferBar_;
-        case Element::JvXPProgressBar2: return overallBar_;
-        case Element::UpdateLB: return updateLB_->viewport();
-        case Element::UpdateLabel: return updateLabel_;
-        case Element::UpdateWebSiteLabel: return webSiteLabel_;
-        case Element::UpdateBtn: return updateBtn_;
+        case Element::StatusLB:
+            return statusLB_->viewport();
+        case Element::JvStatusBar1:
+            return statusBar_;
+        case Element::JvHTLabel1:
+            return activity_;
+        case Element::JvXPProgressBar1:
+            return transferBar_;
+        case Element::JvXPProgressBar2:
+            return overallBar_;
+        case Element::UpdateLB:
+            return updateLB_->viewport();
+        case Element::UpdateLabel:
+            return updateLabel_;
+        case Element::UpdateWebSiteLabel:
+            return webSiteLabel_;
+        case Element::UpdateBtn:
+            return updateBtn_;
         case Element::Caption:
-        case Element::Window: return this;
+        case Element::Window:
+            return this;
     }
     return this;
 }
 
 void MainWindow::Sync(Element element) {
     switch (element) {
-        case Element::StatusLB: SyncList(statusLB_, status_.StatusLB(), true); break;
-        case Element::UpdateLB: SyncList(updateLB_, status_.UpdateLB(), false); break;
-        case Element::JvStatusBar1:
-            for (int i = 0; i < 3; ++i) panels_[static_cast<size_t>(i)]->setText(Q(status_.Panel(i)));
+        case Element::StatusLB:
+            SyncList(statusLB_, status_.StatusLB(), true);
             break;
-        case Element::JvHTLabel1: activity_->setText(Q(status_.Activity())); break;
+        case Element::UpdateLB:
+            SyncList(updateLB_, status_.UpdateLB(), false);
+            break;
+        case Element::JvStatusBar1:
+            for (int i = 0; i < 3; ++i)
+                panels_[static_cast<size_t>(i)]->setText(Q(status_.Panel(i)));
+            break;
+        case Element::JvHTLabel1:
+            activity_->setText(Q(status_.Activity()));
+            break;
         case Element::JvXPProgressBar1:
             transferBar_->SetFraction(status_.Bar(element).Fraction());
             break;
         case Element::JvXPProgressBar2:
             overallBar_->SetFraction(status_.Bar(element).Fraction());
             break;
-        case Element::UpdateLabel: updateLabel_->setVisible(status_.UpdateNoticeVisible()); break;
+        case Element::UpdateLabel:
+            updateLabel_->setVisible(status_.UpdateNoticeVisible());
+            break;
         case Element::UpdateWebSiteLabel:
             webSiteLabel_->setText(Q(status_.WebSiteLink()));
             webSiteLabel_->resize(webSiteLabel_->sizeHint().width(), webSiteLabel_->height());
@@ -72,8 +93,12 @@ void MainWindow::Sync(Element element) {
         case Element::UpdateBtn:
             updateBtn_->setEnabled(status_.UpdateEnabled() && !status_.RunInProgress());
             break;
-        case Element::Caption: setWindowTitle(Q(status_.Caption())); break;
-        case Element::Window: SyncAll(); break;
+        case Element::Caption:
+            setWindowTitle(Q(status_.Caption()));
+            break;
+        case Element::Window:
+            SyncAll();
+            break;
     }
 }
 

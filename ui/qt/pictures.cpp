@@ -15,8 +15,8 @@ void DrawMark(QPainter& painter, const QRectF& box, const QColor& color) {
     QPen pen(color, box.width() / 7, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const QRectF ring = box.adjusted(box.width() / 6, box.height() / 6, -box.width() / 6,
-                                     -box.height() / 6);
+    const QRectF ring =
+        box.adjusted(box.width() / 6, box.height() / 6, -box.width() / 6, -box.height() / 6);
     painter.drawArc(ring, 30 * 16, 150 * 16);
     painter.drawArc(ring, 210 * 16, 150 * 16);
     painter.setPen(Qt::NoPen);

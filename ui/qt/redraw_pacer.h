@@ -8,7 +8,7 @@
 namespace vorn {
 
 class RedrawPacer {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     explicit RedrawPacer(Clock::duration interval) : interval_(interval) {}
@@ -36,7 +36,7 @@ public:
     bool Due(Clock::time_point now) const { return pending_ && now - last_ >= interval_; }
     Clock::duration Interval() const { return interval_; }
 
-private:
+  private:
     Clock::duration interval_;
     Clock::time_point last_{};
     bool drawn_ = false;

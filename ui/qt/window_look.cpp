@@ -13,8 +13,8 @@ namespace {
 QStringList Families(Face face) {
     switch (face) {
         case Face::Tahoma:
-            return {"Tahoma", "Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans Condensed",
-                    "DejaVu Sans"};
+            return {"Tahoma",      "Liberation Sans",       "Arimo",
+                    "Nimbus Sans", "DejaVu Sans Condensed", "DejaVu Sans"};
         case Face::Arial:
             return {"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"};
         case Face::ArialBlack:
@@ -22,8 +22,8 @@ QStringList Families(Face face) {
         case Face::MsSansSerif:
             break;
     }
-    return {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Nimbus Sans",
-            "DejaVu Sans Condensed", "DejaVu Sans"};
+    return {"MS Sans Serif", "Microsoft Sans Serif",  "Liberation Sans", "Arimo",
+            "Nimbus Sans",   "DejaVu Sans Condensed", "DejaVu Sans"};
 }
 
 }  // namespace
@@ -44,9 +44,9 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 }
 
 void MakeFixedDialogFrame(QWidget* window, int width, int height) {
-    window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) |
-                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint);
     window->setFixedSize(width, height);
 }
 

@@ -131,11 +131,13 @@ TEST_F(RedrawTest, RedrawsServeTheWindowsOtherEventsAtMostEveryTwentyMillisecond
     bool secondServed = false;
     QTimer::singleShot(0, &window, [&] { firstServed = true; });
     std::this_thread::sleep_for(25ms);
+    const auto firstCall = Clock::now();
     status.AddToStatusLB("one");
     EXPECT_TRUE(firstServed);
     QTimer::singleShot(0, &window, [&] { secondServed = true; });
     status.AddToStatusLB("two");
-    EXPECT_FALSE(secondServed);
+    // Served less than 20 ms ago (on a machine that did not stall in between): not again.
+    if (Clock::now() - firstCall < 20ms) EXPECT_FALSE(secondServed);
 }
 
 }  // namespace

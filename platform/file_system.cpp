@@ -14,13 +14,9 @@ bool StatMode(const std::string& path, mode_t kind) {
 }
 }  // namespace
 
-bool FileExists(const std::string& path) {
-    return StatMode(path, S_IFREG);
-}
+bool FileExists(const std::string& path) { return StatMode(path, S_IFREG); }
 
-bool DirectoryExists(const std::string& path) {
-    return StatMode(path, S_IFDIR);
-}
+bool DirectoryExists(const std::string& path) { return StatMode(path, S_IFDIR); }
 
 bool CreateDir(const std::string& path) {
     if (path.empty()) return false;

@@ -19,9 +19,7 @@ namespace vorn {
 
 namespace {
 
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -214,7 +212,8 @@ int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, int
     return StrToIntDef(ReadString(section, key, ""), def);
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+void IniFile::WriteString(std::string_view section, std::string_view key,
+                          std::string_view value) {
     const std::string path = ToNativePath(fileName_);
     std::string content;
     if (::access(path.c_str(), F_OK) == 0) {

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "about_dialog.h"
+#include "curl_http_session.h"
 #include "error_dialog.h"
 #include "file_log.h"
 #include "gio_browser.h"
@@ -43,8 +44,10 @@ int main(int argc, char** argv) {
     status.SetLog(&log);
     log.Write("VORN Updater started");
 
+    vorn::CurlHttpSessionFactory http;
+
     // The main window first, then the About dialog; the window is shown once.
-    vorn::TMainForm1 form({settings, folders, status, log});
+    vorn::TMainForm1 form({settings, folders, status, log, http});
     vorn::MainWindow window(status, browser);
     status.SetView(&window);
     instance.OnActivate([&] { BringToFront(window); });

@@ -12,9 +12,19 @@ TMainForm1::TMainForm1(FormServices services)
     : settings_(services.settings),
       folders_(services.folders),
       status_(services.status),
-      log_(services.log) {}
+      log_(services.log),
+      transfer_(services.http, services.status) {}
 
 std::string TMainForm1::ExecutableFolder() { return ExtractFilePath(folders_.ExecutablePath()); }
+
+std::string TMainForm1::AgentName() { return ExtractFileName(folders_.ExecutablePath()); }
+
+void TMainForm1::ResetProgressBars() {
+    for (Element bar : {Element::JvXPProgressBar2, Element::JvXPProgressBar1}) {
+        status_.SetProgressPosition(bar, 0);
+        status_.Repaint(bar);
+    }
+}
 
 namespace {
 
@@ -74,6 +84,7 @@ void TMainForm1::FormCreate() {
 }
 
 void TMainForm1::FormDestroy() {
+    transfer_.CloseSession();
     UpDatePrgIniFile.reset();
     VersionIniFile.reset();
     UpdaterVersionIniFile.reset();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "http_session.h"
+#include "inet_transfer.h"
 #include "ini_file.h"
 #include "log.h"
 #include "settings_store.h"
@@ -20,6 +22,7 @@ struct FormServices {
     SystemFolders& folders;
     StatusDisplay& status;
     Log& log;
+    HttpSessionFactory& http;
 };
 
 class TMainForm1 {
@@ -53,18 +56,40 @@ public:
     bool UpdateProgramsVersionINI = false;
 
     StatusDisplay& Status() { return status_; }
+    InetTransfer& Transfer() { return transfer_; }
 
 private:
+    // Opens the transfer's session and releases it on every way out, errors included.
+    class SessionScope {
+    public:
+        SessionScope(InetTransfer& transfer, const std::string& agent, ProxyMode proxy)
+            : transfer_(transfer) {
+            transfer_.OpenSession(agent, proxy);
+        }
+        ~SessionScope() { transfer_.CloseSession(); }
+        SessionScope(const SessionScope&) = delete;
+        SessionScope& operator=(const SessionScope&) = delete;
+        void Close() { transfer_.CloseSession(); }
+
+    private:
+        InetTransfer& transfer_;
+    };
+
     void MakeWorkingFolders();
     void ReadUpdateItems();
     void UpdaterVersionCheck();
     void CheckUpdaterVersion(uint16_t installedVersion);
+    void CompareWithPublishedVersion(uint16_t installedVersion);
+    void ResetProgressBars();
     std::string ExecutableFolder();
+    // The HTTP agent name: the executable's file name.
+    std::string AgentName();
 
     SettingsStore& settings_;
     SystemFolders& folders_;
     StatusDisplay& status_;
     Log& log_;
+    InetTransfer transfer_;
 };
 
 }  // namespace vorn

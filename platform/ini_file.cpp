@@ -1,18 +1,14 @@
 #include "ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
+#include "file_system.h"
 #include "path_text.h"
+#include "replacement_file.h"
 #include "vorn_error.h"
 
 namespace vorn {
@@ -86,14 +82,6 @@ std::optional<std::string_view> KeyName(std::string_view line) {
     return Trim(t.substr(0, eq));
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return std::move(buffer).str();
-}
-
 // Index range [begin, end) of the lines that belong to `section`, header excluded.
 struct SectionRange {
     size_t header, begin, end;
@@ -117,51 +105,6 @@ std::optional<size_t> FindKey(const std::vector<Line>& lines, SectionRange range
         if (name && SameText(*name, key)) return i;
     }
     return std::nullopt;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Replaces `path` by a file holding `data`, atomically. False when anything fails; the old
-// file is then untouched and no temporary file is left.
-bool ReplaceFileAtomically(const std::string& path, const std::string& data) {
-    char resolved[PATH_MAX];
-    const std::string target = ::realpath(path.c_str(), resolved) ? resolved : path;
-    const std::string folder = ExtractFilePath(target);
-    std::string tmpl = target + ".XXXXXX";
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
-
-    mode_t mode = 0666;
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmpl.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmpl.c_str());
-        return false;
-    }
-    const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
 }
 
 }  // namespace
@@ -245,7 +188,13 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
     std::string out;
     out.reserve(content.size() + entry.size() + section.size() + 8);
     for (const Line& line : lines) out += line.text + line.eol;
-    if (!ReplaceFileAtomically(path, out)) throw VornError("Unable to write to " + fileName_);
+    try {
+        ReplacementFile file(path);
+        file.Write(out);
+        file.Commit();
+    } catch (const VornError&) {
+        throw VornError("Unable to write to " + fileName_);
+    }
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {

@@ -7,6 +7,7 @@
 #include "child_process.h"
 #include "ini_file.h"
 #include "test_support.h"
+#include "updater_harness.h"
 
 namespace vorn {
 namespace {
@@ -14,51 +15,19 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::ChildProcess;
-using test::ReadFile;
-using test::TempDir;
+using test::Updater;
 using test::WaitFor;
-using test::WriteFile;
-
-struct Updater {
-    TempDir dir;
-    std::string exe = dir / "app/VORNUpdater";
-    std::string conf = dir / "home/.config/Trevandel/Updater.conf";
-    std::string log = dir / "home/.local/state/VORN/Updater/updater.log";
-
-    Updater() {
-        fs::create_directories(dir / "app");
-        fs::copy_file(VORN_UPDATER_EXE, exe);
-    }
-    std::map<std::string, std::string> Env() const {
-        return {{"HOME", dir / "home"},
-                {"XDG_CONFIG_HOME", dir / "home/.config"},
-                {"XDG_CONFIG_DIRS", dir / "etc"},
-                {"XDG_DATA_HOME", dir / "home/.local/share"},
-                {"XDG_STATE_HOME", dir / "home/.local/state"},
-                {"QT_QPA_PLATFORM", "offscreen"}};
-    }
-    bool LogHas(const std::string& text) const {
-        return ReadFile(log).value_or("").find(text) != std::string::npos;
-    }
-};
 
 TEST(Startup, ListsTheItemsThatNeedUpdatingAndMakesItsFolders) {
     Updater u;
-    WriteFile(u.dir / "product/update.ini",
-              "[Program]\nNeedUpdate=No\nTitle=Program\n"
-              "[Help]\nNeedUpdate=Yes\nTitle=Help\n"
-              "[NewFolders]\nNeedUpdate=Yes\nTitle=New Folders\n");
-    WriteFile(u.dir / "product/versions.ini", "");
-    WriteFile(u.conf, "[Software\\Trevandel\\Updater]\nPrgName=Atlas\nUDaterINIPath=" +
-                          u.dir / "product/update.ini" +
-                          "\nVersionINIPath=" + u.dir / "product/versions.ini" + "\n");
+    u.WriteProduct();
     ChildProcess p({u.exe}, u.Env());
     ASSERT_TRUE(WaitFor([&] { return u.LogHas("must be closed"); }, 20s));
     EXPECT_TRUE(u.LogHas("\tAtlas must be closed before it can be updated!\n"));
-    EXPECT_EQ(IniFile(u.conf).ReadString("Software\\Trevandel\\Updater", "UpdaterPath", ""),
-              u.exe);
-    for (const char* folder : {"home/.local/share/VORN/Updater/Downloads",
-                               "home/.local/share/VORN/Updater/Temp", "app/DownLoads", "app/Temp"}) {
+    EXPECT_EQ(IniFile(u.conf).ReadString("Software\\Trevandel\\Updater", "UpdaterPath", ""), u.exe);
+    for (const char* folder :
+         {"home/.local/share/VORN/Updater/Downloads", "home/.local/share/VORN/Updater/Temp",
+          "app/DownLoads", "app/Temp"}) {
         EXPECT_TRUE(fs::is_directory(u.dir / folder)) << folder;
     }
     p.Kill(SIGTERM);

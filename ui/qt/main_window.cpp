@@ -1,145 +1,172 @@
+// The main window's controls, their places and looks, and its events.
 #include "main_window.h"
 
-#include <QHBoxLayout>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
+
+#include "block_progress_bar.h"
+#include "fixed_row_delegate.h"
+#include "gradient_panel.h"
+#include "link_label.h"
+#include "window_look.h"
 
 namespace vorn {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 template <typename T>
-T* Place(T* widget, int x, int y, int w, int h) {
+T* Place(T* widget, const char* name, int x, int y, int w, int h) {
+    widget->setObjectName(name);
     widget->setGeometry(x, y, w, h);
     return widget;
 }
 
+QPushButton* Button(const char* caption, const char* name, QWidget* parent, int x) {
+    auto* button = Place(new QPushButton(caption, parent), name, x, 10, 73, 21);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+// A transparent label (a QLabel paints no background of its own) in a colour and a face.
+template <typename T>
+T* Styled(T* label, const QFont& font, const QColor& color) {
+    label->setFont(font);
+    SetTextColor(label, color);
+    return label;
+}
+
+// A list of 13-pixel lines that holds one line selected at a time.
+QListWidget* List(QWidget* parent, const char* name, int x, int w, int lineWidth) {
+    auto* list = Place(new QListWidget(parent), name, x, 80, w, 153);
+    list->setItemDelegate(new FixedRowDelegate(13, lineWidth, list));
+    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setWordWrap(false);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    return list;
+}
+
 }  // namespace
 
-MainWindow::MainWindow(StatusDisplay& status, QWidget* parent)
-    : QWidget(parent), status_(status) {
-    setFixedSize(657, 381);
+MainWindow::MainWindow(StatusDisplay& status, Browser& browser, QWidget* parent)
+    : QWidget(parent), status_(status), browser_(browser) {
+    setObjectName("MainForm1");
+    MakeFixedDialogFrame(this, kClientWidth, kClientHeight);
+    setFont(DesignFont(Face::MsSansSerif, 8));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
 
-    topPanel_ = Place(new QWidget(this), 0, 0, 657, 41);
-    topPanel_->setAutoFillBackground(true);
-    QPalette teal = topPanel_->palette();
-    teal.setColor(QPalette::Window, QColor(0, 128, 128));
-    topPanel_->setPalette(teal);
+    gradient_ = Place(new GradientPanel(kNavy, kTeal, Qt::Vertical, this), "EsGradient1", 0, 41,
+                      kClientWidth, 321);
+    BuildTopPanel();
+    BuildStatusArea();
+    BuildStatusBar();
+    SetKeyboardOrder();
 
-    updateBtn_ = Place(new QPushButton("Update", topPanel_), 8, 10, 73, 21);
-    updateLabel_ = Place(new QLabel(StatusDisplay::kUpdateNoticeText, topPanel_), 144, 14, 275, 18);
-    exitBtn_ = Place(new QPushButton("Exit", topPanel_), 568, 10, 73, 21);
-    updateLabel_->setStyleSheet("color: rgb(255,255,0); font-weight: bold;");
+    flushTimer_.setSingleShot(true);
+    flushTimer_.setInterval(std::chrono::milliseconds(20));
+    connect(&flushTimer_, &QTimer::timeout, this,
+            [this] { FlushPaced(false, RedrawPacer::Clock::now()); });
 
-    Place(new QLabel("Updates:", this), 8, 55, 58, 16);
-    Place(new QLabel("Status:", this), 176, 58, 48, 16);
-    updateLB_ = Place(new QListWidget(this), 8, 80, 161, 153);
-    statusLB_ = Place(new QListWidget(this), 176, 80, 473, 153);
-    activity_ = Place(new QLabel(this), 11, 241, 60, 19);
-    transferBar_ = Place(new QProgressBar(this), 8, 280, 641, 17);
-    overallBar_ = Place(new QProgressBar(this), 8, 304, 641, 17);
-    Place(new QLabel("Updater Web Site: ", this), 8, 332, 92, 13);
-    webSiteLabel_ = Place(new QLabel(this), 106, 332, 100, 13);
+    SyncAll();
+    CenterOnScreen(this);
+}
 
-    statusBar_ = Place(new QWidget(this), 0, 362, 657, 19);
-    auto* bar = new QHBoxLayout(statusBar_);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(0);
+void MainWindow::BuildTopPanel() {
+    fcPanel1_ = Place(new QWidget(this), "fcPanel1", 0, 0, kClientWidth, 41);
+    fcPanel1_->setAutoFillBackground(true);
+    QPalette teal = fcPanel1_->palette();
+    teal.setColor(QPalette::Window, kTeal);
+    fcPanel1_->setPalette(teal);
+
+    updateBtn_ = Button("Update", "UpdateBtn", fcPanel1_, 8);
+    updateLabel_ = Styled(Place(new LinkLabel(StatusDisplay::kUpdateNoticeText, fcPanel1_),
+                                "UpdateLabel", 144, 14, 275, 18),
+                          DesignFont(Face::ArialBlack, 10, true), kYellow);
+    btnAbout_ = Button("About", "btnAbout", fcPanel1_, 488);
+    exitBtn_ = Button("Exit", "JvXPButton1", fcPanel1_, 568);
+
+    connect(updateBtn_, &QPushButton::clicked, this, &MainWindow::UpdateBtnClick);
+    connect(btnAbout_, &QPushButton::clicked, this, &MainWindow::btnAboutClick);
+    connect(exitBtn_, &QPushButton::clicked, this, &MainWindow::JvXPButton1Click);
+    connect(updateLabel_, &LinkLabel::clicked, this, &MainWindow::UpdateLabel2Click);
+}
+
+void MainWindow::BuildStatusArea() {
+    const QFont heading = DesignFont(Face::Tahoma, 10, true);
+    Styled(Place(new QLabel("Updates:", this), "Label1", 8, 55, 58, 16), heading, kYellow);
+    Styled(Place(new QLabel("Status:", this), "Label2", 176, 58, 48, 16), heading, kYellow);
+    updateLB_ = List(this, "UpdateLB", 8, 161, 0);
+    statusLB_ = List(this, "StatusLB", 176, 473, 1000);
+    activity_ = Styled(Place(new QLabel(this), "JvHTLabel1", 11, 241, 60, 19),
+                       DesignFont(Face::Arial, 11, true), kYellow);
+    transferBar_ = Place(new BlockProgressBar(this), "JvXPProgressBar1", 8, 280, 641, 17);
+    overallBar_ = Place(new BlockProgressBar(this), "JvXPProgressBar2", 8, 304, 641, 17);
+    const QFont small = DesignFont(Face::Tahoma, 8);
+    Styled(Place(new QLabel("Updater Web Site: ", this), "Label3", 8, 332, 92, 13), small,
+           Qt::white);
+    webSiteLabel_ =
+        Styled(Place(new LinkLabel(QString(), this), "UpdateWebSiteLabel", 106, 332, 100, 13),
+               small, kYellow);
+    connect(webSiteLabel_, &LinkLabel::clicked, this, &MainWindow::UpdateWebSiteLabelClick);
+}
+
+void MainWindow::BuildStatusBar() {
+    statusBar_ = Place(new QWidget(this), "JvStatusBar1", 0, 362, kClientWidth, 19);
+    const int widths[3] = {100, 300, kClientWidth - 400};
+    int left = 0;
     for (size_t i = 0; i < panels_.size(); ++i) {
         panels_[i] = new QLabel(statusBar_);
+        panels_[i]->setObjectName(QString("Panel%1").arg(i));
+        panels_[i]->setGeometry(left, 0, widths[i], 19);
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
-        if (i < 2) panels_[i]->setFixedWidth(i == 0 ? 100 : 300);
-        bar->addWidget(panels_[i], i == 2 ? 1 : 0);
-    }
-    for (QProgressBar* b : {transferBar_, overallBar_}) b->setTextVisible(false);
-
-    connect(updateBtn_, &QPushButton::clicked, this, [this] {
-        if (updateHandler_ && status_.UpdateEnabled() && !status_.RunInProgress()) updateHandler_();
-    });
-    connect(exitBtn_, &QPushButton::clicked, this, &QWidget::close);
-
-    for (Element e : {Element::StatusLB, Element::JvStatusBar1, Element::JvHTLabel1,
-                      Element::JvXPProgressBar1, Element::JvXPProgressBar2, Element::UpdateLB,
-                      Element::UpdateLabel, Element::UpdateWebSiteLabel, Element::UpdateBtn,
-                      Element::Caption}) {
-        Sync(e);
+        panels_[i]->setIndent(3);
+        left += widths[i];
     }
 }
 
-QWidget* MainWindow::WidgetOf(Element element) {
-    switch (element) {
-        case Element::StatusLB: return statusLB_;
-        case Element::JvStatusBar1: return statusBar_;
-        case Element::JvHTLabel1: return activity_;
-        case Element::JvXPProgressBar1: return transferBar_;
-        case Element::JvXPProgressBar2: return overallBar_;
-        case Element::UpdateLB: return updateLB_;
-        case Element::UpdateLabel: return updateLabel_;
-        case Element::UpdateWebSiteLabel: return webSiteLabel_;
-        case Element::UpdateBtn: return updateBtn_;
-        case Element::Caption:
-        case Element::Window: return this;
+void MainWindow::SetKeyboardOrder() {
+    for (QWidget* w : std::initializer_list<QWidget*>{exitBtn_, btnAbout_, updateBtn_}) {
+        w->setFocusPolicy(Qt::StrongFocus);
     }
-    return this;
+    setTabOrder(exitBtn_, btnAbout_);
+    setTabOrder(btnAbout_, updateBtn_);
+    setTabOrder(updateBtn_, updateLB_);
+    setTabOrder(updateLB_, statusLB_);
+    exitBtn_->setFocus();
 }
 
-void MainWindow::Sync(Element element) {
-    switch (element) {
-        case Element::StatusLB: {
-            const TextList& list = status_.StatusLB();
-            // Lines are only ever appended or all cleared: add what is new.
-            if (static_cast<size_t>(statusLB_->count()) > list.lines.size()) statusLB_->clear();
-            for (size_t i = static_cast<size_t>(statusLB_->count()); i < list.lines.size(); ++i) {
-                statusLB_->addItem(Q(list.lines[i]));
-            }
-            statusLB_->setCurrentRow(list.selected);
-            break;
-        }
-        case Element::UpdateLB: {
-            const TextList& list = status_.UpdateLB();
-            updateLB_->clear();
-            for (const auto& line : list.lines) updateLB_->addItem(Q(line));
-            updateLB_->setCurrentRow(list.selected);
-            break;
-        }
-        case Element::JvStatusBar1:
-            for (int i = 0; i < 3; ++i) panels_[static_cast<size_t>(i)]->setText(Q(status_.Panel(i)));
-            break;
-        case Element::JvHTLabel1: activity_->setText(Q(status_.Activity())); break;
-        case Element::JvXPProgressBar1:
-        case Element::JvXPProgressBar2: {
-            const ProgressBar& model = status_.Bar(element);
-            auto* bar = element == Element::JvXPProgressBar1 ? transferBar_ : overallBar_;
-            bar->setRange(model.Min(), model.Max());
-            bar->setValue(model.Position());
-            break;
-        }
-        case Element::UpdateLabel: updateLabel_->setVisible(status_.UpdateNoticeVisible()); break;
-        case Element::UpdateWebSiteLabel:
-            webSiteLabel_->setText(Q(status_.WebSiteLink()));
-            webSiteLabel_->adjustSize();
-            break;
-        case Element::UpdateBtn:
-            updateBtn_->setEnabled(status_.UpdateEnabled() && !status_.RunInProgress());
-            break;
-        case Element::Caption: setWindowTitle(Q(status_.Caption())); break;
-        case Element::Window: break;
-    }
+void MainWindow::UpdateBtnClick() {
+    if (updateHandler_ && status_.UpdateEnabled() && !status_.RunInProgress()) updateHandler_();
 }
 
-void MainWindow::Changed(Element element) {
-    Sync(element);
-    WidgetOf(element)->update();
+void MainWindow::btnAboutClick() {
+    if (about_) about_->exec();
 }
 
-void MainWindow::RedrawNow(Element element) {
-    Sync(element);
-    WidgetOf(element)->repaint();
+void MainWindow::JvXPButton1Click() {
+    close();
+}
+
+void MainWindow::UpdateWebSiteLabelClick() {
+    browser_.BrowseURL(status_.WebSiteLink());
+}
+
+// The notice opens the address the web-site link shows, not its own caption.
+void MainWindow::UpdateLabel2Click() {
+    UpdateWebSiteLabelClick();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closingHandler_) closingHandler_();
 }
 
 }  // namespace vorn

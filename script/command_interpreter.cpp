@@ -3,7 +3,7 @@
 namespace vorn {
 
 bool IsWholeWord(std::string_view line, std::string_view word) {
-    line = line.substr(0, kScriptLineLimit);
+    line = line.substr(0, kScriptLineLength);
     if (word.empty()) return false;
     for (size_t at = line.find(word); at != std::string_view::npos; at = line.find(word, at + 1)) {
         const size_t end = at + word.size();

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "command_handlers.h"
+#include "line_syntax.h"
 #include "status_display.h"
 
 namespace vorn {
@@ -35,7 +36,6 @@ inline constexpr std::array<CommandEntry, 7> CommandsArray = {{
     {tDeleteFolder, "DeleteFolder", "Deleting Folder", &CommandHandlers::DeleteFolder},
 }};
 
-inline constexpr size_t kScriptLineLimit = 255;
 inline constexpr const char* kUnrecognisedCommand = "Error - Could not procress command:";
 
 // True when `word` occurs in the first 255 characters of `line` with a space or the

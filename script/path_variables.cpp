@@ -31,23 +31,28 @@ std::string ValueOf(TVars var, const PathValues& values, SystemFolders& folders)
 
 }  // namespace
 
-std::string SearchDefaultVars(const std::string& s, const PathValues& values,
-                              SystemFolders& folders) {
-    if (s.empty() || s.front() != '%') return s;
+LeadingVariable ParseLeadingVariable(const std::string& s) {
+    LeadingVariable parsed;
+    if (s.empty() || s.front() != '%') return parsed;
+    parsed.present = true;
     const std::string_view s1 = std::string_view(s).substr(0, kScriptLineLength).substr(1);
-
     // The name runs up to and including the closing "%"; without one it is "%" alone.
     const size_t close = s1.find('%');
     const size_t VarMidPos = close == std::string_view::npos ? 0 : close + 1;
-    const std::string_view RemainingStr = TrimBlanks(s1.substr(VarMidPos));
-    const std::string DefaultVar = "%" + std::string(TrimBlanks(s1.substr(0, VarMidPos)));
-
+    parsed.remaining = std::string(TrimBlanks(s1.substr(VarMidPos)));
+    parsed.name = "%" + std::string(TrimBlanks(s1.substr(0, VarMidPos)));
     for (int var = tRemote; var <= tAppDataTemp; ++var) {
-        if (DefaultVar == DefaultVarsArray[var]) {
-            return ValueOf(static_cast<TVars>(var), values, folders) + std::string(RemainingStr);
-        }
+        if (parsed.name == DefaultVarsArray[var]) parsed.var = static_cast<TVars>(var);
     }
-    return {};
+    return parsed;
+}
+
+std::string SearchDefaultVars(const std::string& s, const PathValues& values,
+                              SystemFolders& folders) {
+    const LeadingVariable parsed = ParseLeadingVariable(s);
+    if (!parsed.present) return s;
+    if (parsed.var == tNoneVars) return {};
+    return ValueOf(parsed.var, values, folders) + parsed.remaining;
 }
 
 }  // namespace vorn

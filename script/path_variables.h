@@ -47,6 +47,15 @@ struct PathValues {
     std::string AppDataTemp;    // temporary folder under the application data folder
 };
 
+// How an argument begins, as the expansion reads it.
+struct LeadingVariable {
+    bool present = false;     // the argument begins with "%"
+    TVars var = tNoneVars;    // the variable it names; tNoneVars for no known name
+    std::string name;         // the name as read, "%" signs included ("%" alone: no closing sign)
+    std::string remaining;    // the text behind the closing "%", trimmed
+};
+LeadingVariable ParseLeadingVariable(const std::string& s);
+
 // `s` with its leading path variable replaced by its value; `s` unchanged when it does not
 // begin with "%"; "" when it begins with "%" but names no variable. "%PersonalPath%" asks
 // `folders` anew at each expansion. Never fails.

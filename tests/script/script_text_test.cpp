@@ -1,4 +1,4 @@
-#include "script_lines.h"
+#include "script_text.h"
 
 #include <gtest/gtest.h>
 

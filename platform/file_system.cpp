@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "path_text.h"
 
 namespace vorn {
@@ -21,6 +23,13 @@ bool DirectoryExists(const std::string& path) { return StatMode(path, S_IFDIR); 
 bool CreateDir(const std::string& path) {
     if (path.empty()) return false;
     return ::mkdir(ToNativePath(path).c_str(), 0777) == 0;
+}
+
+std::string FullPath(const std::string& path) {
+    std::error_code ec;
+    if (path.empty()) return WithTrailingSlash(std::filesystem::current_path(ec).string());
+    const auto full = std::filesystem::absolute(ToNativePath(path), ec);
+    return ec ? ToNativePath(path) : full.lexically_normal().string();
 }
 
 }  // namespace vorn

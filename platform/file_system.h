@@ -15,4 +15,9 @@ bool DirectoryExists(const std::string& path);
 // also when something of that name exists already.
 bool CreateDir(const std::string& path);
 
+// The path made absolute against the current folder, with "." and ".." parts resolved as
+// text: "a\..\b.txt" -> "<current folder>/b.txt"; an empty path gives the current folder
+// with a closing "/". For messages that name a file in full.
+std::string FullPath(const std::string& path);
+
 }  // namespace vorn

@@ -1,10 +1,7 @@
 #include "ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "path_text.h"
+#include "replacing_file.h"
 #include "vorn_error.h"
 
 namespace vorn {
@@ -119,49 +117,13 @@ std::optional<size_t> FindKey(const std::vector<Line>& lines, SectionRange range
     return std::nullopt;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Replaces `path` by a file holding `data`, atomically. False when anything fails; the old
-// file is then untouched and no temporary file is left.
+// Replaces `path` (or the file a link there points to) by a file holding `data`,
+// atomically and durably. False when anything fails; the old file is then untouched.
 bool ReplaceFileAtomically(const std::string& path, const std::string& data) {
     char resolved[PATH_MAX];
     const std::string target = ::realpath(path.c_str(), resolved) ? resolved : path;
-    const std::string folder = ExtractFilePath(target);
-    std::string tmpl = target + ".XXXXXX";
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
-
-    mode_t mode = 0666;
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmpl.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmpl.c_str());
-        return false;
-    }
-    const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    ReplacingFile file;
+    return file.Create(target) && file.Write(data.data(), data.size()) && file.Commit(true);
 }
 
 }  // namespace

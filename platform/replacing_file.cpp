@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdlib>
+#include <cstdio>
+#include <random>
 #include <system_error>
 
 #include "path_text.h"
@@ -13,13 +15,6 @@
 namespace vorn {
 
 namespace {
-
-// The permissions a file created now would get.
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 
 void SyncFolder(const std::string& folder) {
     const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -29,7 +24,41 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// Calls make(name) with hidden names in `folder` that no file is likely to have, until one
+// is not taken. `make` returns false and leaves errno set when it fails.
+template <typename Make>
+bool MakeUnique(const std::string& folder, std::string& name, Make make) {
+    static std::atomic<uint64_t> counter{0};
+    static const uint64_t seed = std::random_device{}() ^ static_cast<uint64_t>(::getpid()) << 32;
+    char suffix[16];
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const uint64_t n = seed + counter.fetch_add(1) * 0x9E3779B97F4A7C15ull;
+        std::snprintf(suffix, sizeof suffix, "%012llx",
+                      static_cast<unsigned long long>(n & 0xFFFFFFFFFFFFull));
+        name = folder + ".vorn-" + suffix;
+        if (make(name)) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+std::atomic<bool> namedFilesOnly{false};
+
+// Unnamed files are linked into place through their /proc entry.
+bool CanLinkUnnamedFiles() {
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can && !namedFilesOnly;
+}
+
+std::string ProcPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
 }  // namespace
+
+void ReplacingFile::UseNamedFilesOnly(bool namedOnly) {
+    namedFilesOnly = namedOnly;
+}
 
 ReplacingFile::~ReplacingFile() {
     Discard();
@@ -42,28 +71,30 @@ bool ReplacingFile::Fail(int code) {
 
 bool ReplacingFile::Create(const std::string& target) {
     Discard();
+    placeFailed_ = false;
     target_ = ToNativePath(target);
     if (target_.empty()) return Fail(ENOENT);
-    mode_t mode = NewFileMode();
+    const std::string folder = ExtractFilePath(target_);
     struct stat st {};
-    if (::lstat(target_.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
-        if (S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
-    } else if (target_.back() == '/') {
-        return Fail(ENOENT);
+    if (target_.back() == '/') {
+        return Fail(::stat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? EISDIR : ENOENT);
     }
-
-    std::string tmpl = ExtractFilePath(target_) + ".vorn-XXXXXX";
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return Fail(errno);
-    if (::fchmod(fd, mode) != 0) {
-        const int code = errno;
-        ::close(fd);
-        ::unlink(tmpl.c_str());
-        return Fail(code);
+    // An unnamed file first: nothing of it can be seen, and nothing is left if the program
+    // dies before Commit.
+    if (CanLinkUnnamedFiles()) {
+        fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd_ >= 0) return true;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Fail(errno);
     }
-    fd_ = fd;
-    temp_ = std::move(tmpl);
+    // A file system without unnamed files: a hidden temporary name then.
+    const bool made = MakeUnique(folder, temp_, [this](const std::string& name) {
+        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd_ >= 0;
+    });
+    if (!made) {
+        temp_.clear();
+        return Fail(errno);
+    }
     return true;
 }
 
@@ -94,6 +125,39 @@ bool ReplacingFile::WriteAt(int64_t offset, const char* data, size_t size) {
     return true;
 }
 
+bool ReplacingFile::TakeOldPermissions() {
+    struct stat st {};
+    if (::lstat(target_.c_str(), &st) != 0) return true;
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    return !S_ISREG(st.st_mode) || ::fchmod(fd_, st.st_mode & 07777) == 0;
+}
+
+bool ReplacingFile::Place() {
+    if (temp_.empty()) {
+        const std::string self = ProcPath(fd_);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return true;
+        }
+        if (errno != EEXIST || !TakeOldPermissions()) return false;
+        // A file is there: give ours a name beside it, then rename it over it.
+        const bool linked = MakeUnique(ExtractFilePath(target_), temp_, [&](const std::string& n) {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, n.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        });
+        if (!linked) {
+            temp_.clear();
+            return false;
+        }
+    } else if (!TakeOldPermissions()) {
+        return false;
+    }
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) return false;
+    temp_.clear();
+    return true;
+}
+
 bool ReplacingFile::Commit(bool durable) {
     if (fd_ < 0) return Fail(EBADF);
     if (durable && ::fsync(fd_) != 0) {
@@ -101,16 +165,17 @@ bool ReplacingFile::Commit(bool durable) {
         Discard();
         return Fail(code);
     }
-    // A late write error (a full disk on some file systems) shows only at close.
-    const int closed = ::close(fd_);
-    const int closeCode = errno;
-    fd_ = -1;
-    if (closed != 0 || ::rename(temp_.c_str(), target_.c_str()) != 0) {
-        const int code = closed != 0 ? closeCode : errno;
+    if (!Place()) {
+        const int code = errno;
+        placeFailed_ = true;
         Discard();
         return Fail(code);
     }
-    temp_.clear();
+    // The data is in place; a late write error (some file systems report one only here)
+    // still fails the commit.
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) return Fail(errno);
     if (durable) SyncFolder(ExtractFilePath(target_));
     return true;
 }

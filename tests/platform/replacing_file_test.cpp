@@ -21,7 +21,18 @@ size_t EntriesIn(const std::string& folder) {
                                              std::filesystem::directory_iterator()));
 }
 
-TEST(ReplacingFile, TheTargetChangesOnlyAtCommit) {
+// Each test runs with unnamed new files (where the file system has them) and with named
+// ones.
+class ReplacingFileTest : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override { ReplacingFile::UseNamedFilesOnly(GetParam()); }
+    void TearDown() override { ReplacingFile::UseNamedFilesOnly(false); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReplacingFileTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Named" : "Unnamed"; });
+
+TEST_P(ReplacingFileTest, TheTargetChangesOnlyAtCommit) {
     TempDir dir;
     const std::string target = dir / "t.txt";
     WriteFile(target, "old");
@@ -46,7 +57,7 @@ TEST(ReplacingFile, TheTargetChangesOnlyAtCommit) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
-TEST(ReplacingFile, ALinkInTheTargetsPlaceIsReplacedNotFollowed) {
+TEST_P(ReplacingFileTest, ALinkInTheTargetsPlaceIsReplacedNotFollowed) {
     TempDir dir;
     WriteFile(dir / "elsewhere.txt", "keep");
     std::filesystem::create_symlink(dir / "elsewhere.txt", dir / "link.txt");
@@ -59,7 +70,7 @@ TEST(ReplacingFile, ALinkInTheTargetsPlaceIsReplacedNotFollowed) {
     EXPECT_EQ(ReadFile(dir / "link.txt"), "new");
 }
 
-TEST(ReplacingFile, NamesOfTheLongestLengthFit) {
+TEST_P(ReplacingFileTest, NamesOfTheLongestLengthFit) {
     TempDir dir;
     ReplacingFile file;
     ASSERT_TRUE(file.Create(dir / std::string(255, 'n'))) << file.ErrorText();
@@ -67,29 +78,32 @@ TEST(ReplacingFile, NamesOfTheLongestLengthFit) {
     EXPECT_EQ(ReadFile(dir / std::string(255, 'n')), "");
 }
 
-TEST(FileOpening, FailuresCarryTheSystemText) {
+TEST_P(ReplacingFileTest, FailuresCarryTheSystemText) {
     TempDir dir;
     std::filesystem::create_directories(dir / "folder");
     struct Case {
         std::string path;
         std::string text;
+        bool placeFailed;  // the new file was made but could not take the folder's place
     };
     const Case cases[] = {
-        {dir / "missing/t.txt", "No such file or directory"},
-        {dir / "folder", "Is a directory"},
-        {dir / "folder/", "Is a directory"},
-        {"", "No such file or directory"},
+        {dir / "missing/t.txt", "No such file or directory", false},
+        {dir / "folder", "Is a directory", true},
+        {dir / "folder/", "Is a directory", false},
+        {"", "No such file or directory", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         ReplacingFile out;
-        EXPECT_FALSE(out.Create(c.path));
+        EXPECT_FALSE(out.Create(c.path) && out.Commit(false));
         EXPECT_EQ(out.ErrorText(), c.text);
+        EXPECT_EQ(out.PlaceFailed(), c.placeFailed);
         InputFile in;
         EXPECT_FALSE(in.Open(c.path));
         EXPECT_EQ(in.ErrorText(), c.text);
     }
     EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+    EXPECT_EQ(EntriesIn(dir / "folder"), 0u);
 }
 
 TEST(InputFile, ReadsToTheEndAndSeeks) {

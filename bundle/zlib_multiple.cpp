@@ -34,6 +34,7 @@ void TJvZlibMultiple::DecompressStream(ByteSource& source, const std::string& Di
                                        bool Overwrite, bool RelativePaths) {
     const std::string dest = DestinationFolder(Directory);
     const int64_t end = source.Size();
+    lastFolder_.clear();
     std::unique_ptr<char[]> buffer;
     while (source.Position() < end) {
         const MemberHeader header = ReadMemberHeader(source, end);
@@ -50,9 +51,12 @@ void TJvZlibMultiple::DecompressMember(ByteSource& source, const MemberHeader& h
                                        const std::string& dest, bool Overwrite, bool RelativePaths,
                                        char* buffer) {
     CheckMemberPath(header);
+    // A folder that cannot be made shows when the file in it cannot be created. Members of
+    // one folder tend to follow each other; their folder is looked at once.
     const std::string folder = dest + ToNativePath(header.folder);
-    // A folder that cannot be made shows when the file in it cannot be created.
-    if (ForceDirectoriesFlag && !folder.empty()) ForceDirectories(folder);
+    if (ForceDirectoriesFlag && !folder.empty() && folder != lastFolder_) {
+        if (ForceDirectories(folder)) lastFolder_ = folder;
+    }
 
     const std::string target = dest + RelativeTarget(header, RelativePaths);
     if (!Overwrite && FileExists(target)) {
@@ -67,6 +71,7 @@ void TJvZlibMultiple::DecompressMember(ByteSource& source, const MemberHeader& h
     const Inflated inflated =
         InflateMember(source, header, target, writeFile ? &file : nullptr, buffer);
     if (writeFile && inflated.complete && !file.Commit(false)) {
+        if (file.PlaceFailed()) throw EFCreateError(target, file.ErrorText());
         throw EWriteError(target, file.ErrorText());
     }
     if (OnDecompressedFile) OnDecompressedFile(*this, target, inflated.count);

@@ -96,6 +96,8 @@ class TJvZlibMultiple {
     };
     Inflated InflateMember(ByteSource& source, const MemberHeader& header,
                            const std::string& target, ReplacingFile* file, char* buffer);
+
+    std::string lastFolder_;  // the folder last made or found, during one call
 };
 
 }  // namespace vorn

@@ -11,6 +11,7 @@
 #include "bundle_test_util.h"
 #include "file_source.h"
 #include "memory_source.h"
+#include "replacing_file.h"
 #include "test_support.h"
 #include "zlib_multiple.h"
 
@@ -158,26 +159,31 @@ const std::pair<const char*, SourceMaker> kSources[] = {
 };
 
 TEST(DamagedBundle, RaisesItsErrorAndLeavesTheTargetAsItWas) {
-    for (const Case& c : DamagedCases()) {
-        for (const auto& [sourceName, makeSource] : kSources) {
-            SCOPED_TRACE(c.name + " (" + sourceName + ")");
-            TempDir dir;
-            const std::string dest = dir / "deep/dest/";
-            WriteFile(dest + "a.txt", "old");
-            auto source = makeSource(c.bundle, dir / "b.bin");
-            TJvZlibMultiple reader;
-            try {
-                reader.DecompressStream(*source, dest, true, true);
-                ADD_FAILURE() << "no error";
-            } catch (const std::exception& e) {
-                EXPECT_TRUE(IsKind(e, c.kind)) << "expected " << KindName(c.kind);
-                EXPECT_EQ(e.what(), c.message);
+    // Also where new files need a temporary name, which must not be left behind either.
+    for (const bool named : {false, true}) {
+        ReplacingFile::UseNamedFilesOnly(named);
+        for (const Case& c : DamagedCases()) {
+            for (const auto& [sourceName, makeSource] : kSources) {
+                SCOPED_TRACE(c.name + " (" + sourceName + (named ? ", named new files)" : ")"));
+                TempDir dir;
+                const std::string dest = dir / "deep/dest/";
+                WriteFile(dest + "a.txt", "old");
+                auto source = makeSource(c.bundle, dir / "b.bin");
+                TJvZlibMultiple reader;
+                try {
+                    reader.DecompressStream(*source, dest, true, true);
+                    ADD_FAILURE() << "no error";
+                } catch (const std::exception& e) {
+                    EXPECT_TRUE(IsKind(e, c.kind)) << "expected " << KindName(c.kind);
+                    EXPECT_EQ(e.what(), c.message);
+                }
+                EXPECT_EQ(ReadFile(dest + "a.txt"), c.aTxt);
+                EXPECT_EQ(Listing(dest), std::set<std::string>{"a.txt"});  // no temporary file
+                EXPECT_EQ(Listing(dir / "deep/"), (std::set<std::string>{"dest/", "dest/a.txt"}));
             }
-            EXPECT_EQ(ReadFile(dest + "a.txt"), c.aTxt);
-            EXPECT_EQ(Listing(dest), std::set<std::string>{"a.txt"});  // no temporary file
-            EXPECT_EQ(Listing(dir / "deep/"), (std::set<std::string>{"dest/", "dest/a.txt"}));
         }
     }
+    ReplacingFile::UseNamedFilesOnly(false);
 }
 
 TEST(DamagedBundle, UnsafePathsAreRejectedWithoutRelativePathsToo) {

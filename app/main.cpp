@@ -1,6 +1,7 @@
 // VORNUpdater: brings one installed product up to date from its update server.
 #include <QApplication>
 
+#include "curl_http_session.h"
 #include "error_dialog.h"
 #include "file_log.h"
 #include "main_form.h"
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     status.SetLog(&log);
     log.Write("VORN Updater started");
 
-    vorn::TMainForm1 form({settings, folders, status, log});
+    vorn::CurlHttpSessionFactory http;
+    vorn::TMainForm1 form({settings, folders, status, log, http});
     vorn::MainWindow window(status);
     status.SetView(&window);
 

@@ -9,7 +9,7 @@ namespace vorn {
 namespace {
 std::string FileMessage(const char* what, const std::string& fileName,
                         const std::string& systemText) {
-    return std::string(what) + " \"" + FullPath(fileName) + "\". " + systemText;
+    return std::string(what) + " \"" + AbsolutePath(fileName) + "\". " + systemText;
 }
 }  // namespace
 

@@ -12,9 +12,19 @@ TMainForm1::TMainForm1(FormServices services)
     : settings_(services.settings),
       folders_(services.folders),
       status_(services.status),
-      log_(services.log) {}
+      log_(services.log),
+      transfer_(services.http, services.status) {}
 
 std::string TMainForm1::ExecutableFolder() { return ExtractFilePath(folders_.ExecutablePath()); }
+
+std::string TMainForm1::AgentName() { return ExtractFileName(folders_.ExecutablePath()); }
+
+void TMainForm1::ResetProgressBars() {
+    for (Element bar : {Element::JvXPProgressBar2, Element::JvXPProgressBar1}) {
+        status_.SetProgressPosition(bar, 0);
+        status_.Repaint(bar);
+    }
+}
 
 namespace {
 
@@ -30,14 +40,14 @@ void TMainForm1::MakeWorkingFolders() {
     const std::string exeFolder = ExecutableFolder();
     EnsureFolder(appData + "VORN/", "Cannot create: " + appData + "VORN/");
     EnsureFolder(appData + "VORN/Updater/", "Cannot create: " + appData + "VORN/Updater/");
-    AppDataDown = appData + "VORN/Updater/Downloads/";
-    EnsureFolder(AppDataDown, "Cannot create: " + AppDataDown);
-    AppDataTemp = appData + "VORN/Updater/Temp/";
-    EnsureFolder(AppDataTemp, "Cannot create:" + AppDataTemp);
-    DownLoadsPath = exeFolder + "DownLoads/";
-    EnsureFolder(DownLoadsPath, "Cannot create:" + DownLoadsPath);
-    TempPath = exeFolder + "Temp/";
-    EnsureFolder(TempPath, "Cannot create:" + TempPath);
+    Paths.AppDataDown = appData + "VORN/Updater/Downloads/";
+    EnsureFolder(Paths.AppDataDown, "Cannot create: " + Paths.AppDataDown);
+    Paths.AppDataTemp = appData + "VORN/Updater/Temp/";
+    EnsureFolder(Paths.AppDataTemp, "Cannot create:" + Paths.AppDataTemp);
+    Paths.DownLoadsPath = exeFolder + "DownLoads/";
+    EnsureFolder(Paths.DownLoadsPath, "Cannot create:" + Paths.DownLoadsPath);
+    Paths.TempPath = exeFolder + "Temp/";
+    EnsureFolder(Paths.TempPath, "Cannot create:" + Paths.TempPath);
 }
 
 void TMainForm1::FormCreate() {
@@ -74,6 +84,7 @@ void TMainForm1::FormCreate() {
 }
 
 void TMainForm1::FormDestroy() {
+    transfer_.CloseSession();
     UpDatePrgIniFile.reset();
     VersionIniFile.reset();
     UpdaterVersionIniFile.reset();

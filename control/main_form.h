@@ -5,8 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "http_session.h"
+#include "inet_transfer.h"
 #include "ini_file.h"
 #include "log.h"
+#include "path_variables.h"
 #include "settings_store.h"
 #include "status_display.h"
 #include "system_folders.h"
@@ -20,6 +23,7 @@ struct FormServices {
     SystemFolders& folders;
     StatusDisplay& status;
     Log& log;
+    HttpSessionFactory& http;
 };
 
 class TMainForm1 {
@@ -39,13 +43,10 @@ public:
     // --- State, named as the window's fields ---
     std::string UpDaterINIPath;
     std::string PrgName;
-    std::string AppDataDown;
-    std::string AppDataTemp;
-    std::string DownLoadsPath;
-    std::string TempPath;
     std::string internetPath;
-    std::string RemotePath;
-    std::string InstallPath;
+    // The working folders and the current item's remote and install folders: the values of
+    // the script's path variables.
+    PathValues Paths;
     std::optional<IniFile> UpDatePrgIniFile;
     std::optional<IniFile> VersionIniFile;
     std::optional<IniFile> UpdaterVersionIniFile;
@@ -53,18 +54,40 @@ public:
     bool UpdateProgramsVersionINI = false;
 
     StatusDisplay& Status() { return status_; }
+    InetTransfer& Transfer() { return transfer_; }
 
 private:
+    // Opens the transfer's session and releases it on every way out, errors included.
+    class SessionScope {
+    public:
+        SessionScope(InetTransfer& transfer, const std::string& agent, ProxyMode proxy)
+            : transfer_(transfer) {
+            transfer_.OpenSession(agent, proxy);
+        }
+        ~SessionScope() { transfer_.CloseSession(); }
+        SessionScope(const SessionScope&) = delete;
+        SessionScope& operator=(const SessionScope&) = delete;
+        void Close() { transfer_.CloseSession(); }
+
+    private:
+        InetTransfer& transfer_;
+    };
+
     void MakeWorkingFolders();
     void ReadUpdateItems();
     void UpdaterVersionCheck();
     void CheckUpdaterVersion(uint16_t installedVersion);
+    void CompareWithPublishedVersion(uint16_t installedVersion);
+    void ResetProgressBars();
     std::string ExecutableFolder();
+    // The HTTP agent name: the executable's file name.
+    std::string AgentName();
 
     SettingsStore& settings_;
     SystemFolders& folders_;
     StatusDisplay& status_;
     Log& log_;
+    InetTransfer transfer_;
 };
 
 }  // namespace vorn

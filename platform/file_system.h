@@ -1,7 +1,9 @@
 #pragma once
 // The plain file-system tests and calls the core needs. Paths are taken as written by the
 // system (a "\" counts as "/"). None of these raises.
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vorn {
 
@@ -15,9 +17,22 @@ bool DirectoryExists(const std::string& path);
 // also when something of that name exists already.
 bool CreateDir(const std::string& path);
 
-// The path made absolute against the current folder, with "." and ".." parts resolved as
-// text: "a\..\b.txt" -> "<current folder>/b.txt"; an empty path gives the current folder
-// with a closing "/". For messages that name a file in full.
-std::string FullPath(const std::string& path);
+// The whole content of a file, byte for byte; nullopt when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Removes a folder that is empty. False when it is not empty or cannot be removed.
+bool RemoveDir(const std::string& path);
+
+// `path` made absolute against the current folder, as a native path (lexically: links are
+// not resolved); "" for an empty path.
+std::string AbsolutePath(const std::string& path);
+
+// Makes `path` the process's current folder. False when it cannot.
+bool SetCurrentDir(const std::string& path);
+
+// The names of the files that stand directly in `folder` and are not hidden (a name that
+// begins with "." is hidden), in name order; links to files count as files, folders never
+// do. nullopt when the folder cannot be read.
+std::optional<std::vector<std::string>> ListVisibleFiles(const std::string& folder);
 
 }  // namespace vorn

@@ -3,27 +3,18 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
+#include "blank_text.h"
+#include "file_system.h"
 #include "path_text.h"
-#include "replacing_file.h"
+#include "replacement_file.h"
 #include "vorn_error.h"
 
 namespace vorn {
 
 namespace {
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -68,28 +59,20 @@ std::vector<Line> SplitLines(const std::string& content) {
 
 // "[Name]" -> "Name"; nullopt for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    line = Trim(line);
+    line = TrimBlanks(line);
     if (line.empty() || line.front() != '[') return std::nullopt;
     const size_t close = line.find(']');
     if (close == std::string_view::npos) return std::nullopt;
-    return Trim(line.substr(1, close - 1));
+    return TrimBlanks(line.substr(1, close - 1));
 }
 
 // "Key = Value" -> "Key"; nullopt for comments and lines without "=".
 std::optional<std::string_view> KeyName(std::string_view line) {
-    std::string_view t = Trim(line);
+    std::string_view t = TrimBlanks(line);
     if (t.empty() || t.front() == ';' || t.front() == '[') return std::nullopt;
     const size_t eq = t.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
-    return Trim(t.substr(0, eq));
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return std::move(buffer).str();
+    return TrimBlanks(t.substr(0, eq));
 }
 
 // Index range [begin, end) of the lines that belong to `section`, header excluded.
@@ -115,15 +98,6 @@ std::optional<size_t> FindKey(const std::vector<Line>& lines, SectionRange range
         if (name && SameText(*name, key)) return i;
     }
     return std::nullopt;
-}
-
-// Replaces `path` (or the file a link there points to) by a file holding `data`,
-// atomically and durably. False when anything fails; the old file is then untouched.
-bool ReplaceFileAtomically(const std::string& path, const std::string& data) {
-    char resolved[PATH_MAX];
-    const std::string target = ::realpath(path.c_str(), resolved) ? resolved : path;
-    ReplacingFile file;
-    return file.Create(target) && file.Write(data.data(), data.size()) && file.Commit(true);
 }
 
 }  // namespace
@@ -166,7 +140,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
     const auto at = FindKey(lines, *range, key);
     if (!at) return std::string(def);
     std::string_view text = lines[*at].text;
-    std::string_view value = Trim(text.substr(text.find('=') + 1));
+    std::string_view value = TrimBlanks(text.substr(text.find('=') + 1));
     return std::string(value.substr(0, kMaxValueLength));
 }
 
@@ -194,7 +168,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
             text = text.substr(0, keyStart) + entry;
         } else {
             size_t insertAt = range->end;
-            while (insertAt > range->begin && Trim(lines[insertAt - 1].text).empty()) --insertAt;
+            while (insertAt > range->begin && TrimBlanks(lines[insertAt - 1].text).empty()) --insertAt;
             if (insertAt > 0 && lines[insertAt - 1].eol.empty()) lines[insertAt - 1].eol = eol;
             lines.insert(lines.begin() + static_cast<ptrdiff_t>(insertAt), Line{entry, eol});
         }
@@ -207,7 +181,13 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
     std::string out;
     out.reserve(content.size() + entry.size() + section.size() + 8);
     for (const Line& line : lines) out += line.text + line.eol;
-    if (!ReplaceFileAtomically(path, out)) throw VornError("Unable to write to " + fileName_);
+    try {
+        ReplacementFile file(path);
+        file.Write(out);
+        file.Commit();
+    } catch (const VornError&) {
+        throw VornError("Unable to write to " + fileName_);
+    }
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {

@@ -39,10 +39,10 @@ TEST_F(FormCreateTest, MakesTheWorkingFoldersWritesUpdaterPathAndSetsTheCaption)
                                "bin/DownLoads", "bin/Temp"}) {
         EXPECT_TRUE(fs::is_directory(dir / folder)) << folder;
     }
-    EXPECT_EQ(form.AppDataDown, dir / "data/VORN/Updater/Downloads/");
-    EXPECT_EQ(form.AppDataTemp, dir / "data/VORN/Updater/Temp/");
-    EXPECT_EQ(form.DownLoadsPath, dir / "bin/DownLoads/");
-    EXPECT_EQ(form.TempPath, dir / "bin/Temp/");
+    EXPECT_EQ(form.Paths.AppDataDown, dir / "data/VORN/Updater/Downloads/");
+    EXPECT_EQ(form.Paths.AppDataTemp, dir / "data/VORN/Updater/Temp/");
+    EXPECT_EQ(form.Paths.DownLoadsPath, dir / "bin/DownLoads/");
+    EXPECT_EQ(form.Paths.TempPath, dir / "bin/Temp/");
     EXPECT_EQ(settings.values["UpdaterPath"], dir / "bin/VORNUpdater");
     EXPECT_EQ(status.Caption(), "None Program Update. Update Program Version: 1.5");
     EXPECT_TRUE(form.UpDatePrgIniFile);
@@ -108,10 +108,10 @@ TEST_F(FormCreateTest, FailureAtTheFifthFolderLeavesTheEarlierPathsSet) {
     WriteConfiguration("");
     WriteFile(dir / "bin/DownLoads", "blocker");
     EXPECT_THROW(form.FormCreate(), VornError);
-    EXPECT_EQ(form.AppDataDown, dir / "data/VORN/Updater/Downloads/");
-    EXPECT_EQ(form.AppDataTemp, dir / "data/VORN/Updater/Temp/");
-    EXPECT_EQ(form.DownLoadsPath, dir / "bin/DownLoads/");
-    EXPECT_EQ(form.TempPath, "");
+    EXPECT_EQ(form.Paths.AppDataDown, dir / "data/VORN/Updater/Downloads/");
+    EXPECT_EQ(form.Paths.AppDataTemp, dir / "data/VORN/Updater/Temp/");
+    EXPECT_EQ(form.Paths.DownLoadsPath, dir / "bin/DownLoads/");
+    EXPECT_EQ(form.Paths.TempPath, "");
     EXPECT_EQ(form.PrgName, "");
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "curl_http_session.h"
 #include "main_form.h"
 #include "recording_view.h"
 #include "test_support.h"
@@ -43,7 +44,8 @@ struct FormFixture {
     StatusDisplay status;
     RecordingView view;
     NullLog log;
-    TMainForm1 form{{settings, folders, status, log}};
+    CurlHttpSessionFactory http{HttpLimits{std::chrono::seconds(5), std::chrono::seconds(5), 10}};
+    TMainForm1 form{{settings, folders, status, log, http}};
 
     FormFixture() {
         folders.appData = dir / "data/";

@@ -2,27 +2,7 @@
 
 #include <zlib.h>
 
-#include "file_system.h"
-
 namespace vorn {
-
-namespace {
-std::string FileMessage(const char* what, const std::string& fileName,
-                        const std::string& systemText) {
-    return std::string(what) + " \"" + AbsolutePath(fileName) + "\". " + systemText;
-}
-}  // namespace
-
-EFOpenError::EFOpenError(const std::string& fileName, const std::string& systemText)
-    : VornError(FileMessage("Cannot open file", fileName, systemText)) {}
-
-EReadError::EReadError() : VornError("Stream read error") {}
-
-EFCreateError::EFCreateError(const std::string& fileName, const std::string& systemText)
-    : VornError(FileMessage("Cannot create file", fileName, systemText)) {}
-
-EWriteError::EWriteError(const std::string& fileName, const std::string& systemText)
-    : VornError(FileMessage("Cannot write file", fileName, systemText)) {}
 
 EJclCompressionError::EJclCompressionError(int zlibCode) : VornError(ZlibErrorText(zlibCode)) {}
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bundle_errors.h"
+#include "file_system.h"
 #include "input_file.h"
 #include "member_header.h"
 #include "member_path.h"
@@ -46,16 +47,14 @@ void PutInt32(std::string& out, uint32_t value) {
 }  // namespace
 
 BundlePacker::BundlePacker(const std::string& bundleFile, int32_t compressionLevel)
-    : bundleFile_(bundleFile), level_(compressionLevel) {
-    if (!file_.Create(bundleFile)) throw EFCreateError(bundleFile, file_.ErrorText());
-}
+    : level_(compressionLevel), file_(AbsolutePath(bundleFile)) {}
 
 BundlePacker::~BundlePacker() = default;
 
 void BundlePacker::AddFile(const std::string& sourceFile, const std::string& folder,
                            const std::string& name) {
     InputFile in;
-    if (!in.Open(sourceFile)) throw EFOpenError(sourceFile, in.ErrorText());
+    if (!in.Open(sourceFile)) throw EFOpenError(AbsolutePath(sourceFile), in.ErrorText());
     AddMember(folder, name, [&in](char* buffer, size_t size) {
         const int64_t got = in.Read(buffer, size);
         if (got < 0) throw EReadError();
@@ -85,10 +84,10 @@ void BundlePacker::AddMember(const std::string& folder, const std::string& name,
     fields += header.folder;
     fields += static_cast<char>(header.name.size());
     fields += header.name;
-    const int64_t sizesAt = flushed_ + static_cast<int64_t>(pending_.size() + fields.size());
+    const int64_t sizesAt = size_ + static_cast<int64_t>(fields.size());
     PutInt32(fields, 0);  // both sizes are known only at the end
     PutInt32(fields, 0);
-    Put(fields.data(), fields.size());
+    Put(fields);
 
     ZlibDeflater deflater(level_);
     const auto in = std::make_unique_for_overwrite<char[]>(kChunk);
@@ -107,7 +106,7 @@ void BundlePacker::AddMember(const std::string& folder, const std::string& name,
             if (step.code < 0 && step.code != Z_BUF_ERROR) throw EJclCompressionError(step.code);
             used += step.consumed;
             packed += static_cast<int64_t>(step.produced);
-            Put(out.get(), step.produced);
+            Put({out.get(), step.produced});
             if (step.code == Z_STREAM_END) done = true;
             if (done || (used == got && step.produced < kChunk)) break;
         }
@@ -118,27 +117,16 @@ void BundlePacker::AddMember(const std::string& folder, const std::string& name,
     std::string sizes;
     PutInt32(sizes, static_cast<uint32_t>(plain));
     PutInt32(sizes, static_cast<uint32_t>(packed));
-    Flush();
-    if (!file_.WriteAt(sizesAt, sizes.data(), sizes.size())) {
-        throw EWriteError(bundleFile_, file_.ErrorText());
-    }
+    file_.WriteAt(sizesAt, sizes);
 }
 
-void BundlePacker::Put(const char* data, size_t size) {
-    pending_.append(data, size);
-    if (pending_.size() >= kChunk) Flush();
-}
-
-void BundlePacker::Flush() {
-    if (!file_.Write(pending_.data(), pending_.size()))
-        throw EWriteError(bundleFile_, file_.ErrorText());
-    flushed_ += static_cast<int64_t>(pending_.size());
-    pending_.clear();
+void BundlePacker::Put(std::string_view bytes) {
+    file_.Write(bytes);
+    size_ += static_cast<int64_t>(bytes.size());
 }
 
 void BundlePacker::Finish() {
-    Flush();
-    if (!file_.Commit(true)) throw EWriteError(bundleFile_, file_.ErrorText());
+    file_.Commit();
 }
 
 }  // namespace vorn

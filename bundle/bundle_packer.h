@@ -13,14 +13,12 @@
 #include <string>
 #include <string_view>
 
-#include "replacing_file.h"
+#include "replacement_file.h"
 
 namespace vorn {
 
-class ZlibDeflater;
-
 class BundlePacker {
-  public:
+public:
     // Starts a bundle that replaces `bundleFile` at Finish; `compressionLevel` is zlib's (-1
     // for its default, 0 to 9). Raises EFCreateError when the file cannot be created.
     explicit BundlePacker(const std::string& bundleFile, int32_t compressionLevel = -1);
@@ -39,24 +37,21 @@ class BundlePacker {
     // The same for bytes in memory.
     void AddBytes(std::string_view bytes, const std::string& folder, const std::string& name);
 
-    // Puts the bundle in place. Raises EWriteError when it cannot be written. Without
+    // Puts the bundle in place. Raises EWriteError or EFCreateError when it cannot. Without
     // Finish nothing is left behind. After any error the packer can only be dropped.
     void Finish();
 
-  private:
+private:
     // Fills the buffer given with the next bytes of the file being added and returns the
     // count; 0 at its end.
     using Reader = std::function<size_t(char* buffer, size_t size)>;
 
     void AddMember(const std::string& folder, const std::string& name, const Reader& read);
-    void Put(const char* data, size_t size);
-    void Flush();
+    void Put(std::string_view bytes);
 
-    std::string bundleFile_;
     int32_t level_;
-    ReplacingFile file_;
-    std::string pending_;  // bytes not yet handed to the file
-    int64_t flushed_ = 0;  // bytes handed to the file
+    ReplacementFile file_;
+    int64_t size_ = 0;  // bytes written so far
 };
 
 }  // namespace vorn

@@ -9,7 +9,7 @@
 namespace vorn {
 
 class ByteSource {
-  public:
+public:
     virtual ~ByteSource() = default;
 
     // The number of bytes the source holds; it does not change while it is read.

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "bundle_errors.h"
+#include "file_errors.h"
+#include "file_system.h"
 
 namespace vorn {
 
 FileSource::FileSource(const std::string& fileName)
     : buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {
-    if (!file_.Open(fileName)) throw EFOpenError(fileName, file_.ErrorText());
+    if (!file_.Open(fileName)) throw EFOpenError(AbsolutePath(fileName), file_.ErrorText());
 }
 
 int64_t FileSource::Position() const {

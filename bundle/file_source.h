@@ -10,7 +10,7 @@
 namespace vorn {
 
 class FileSource : public ByteSource {
-  public:
+public:
     static constexpr size_t kBufferSize = 128 * 1024;
 
     // Opens `fileName` for reading. Raises EFOpenError
@@ -24,7 +24,7 @@ class FileSource : public ByteSource {
     std::string_view Next(size_t max) override;
     void Skip(int64_t count) override;
 
-  private:
+private:
     InputFile file_;
     std::unique_ptr<char[]> buffer_;
     size_t begin_ = 0;        // first byte of the buffer not handed out yet

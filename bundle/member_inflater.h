@@ -12,7 +12,7 @@
 namespace vorn {
 
 class MemberInflater {
-  public:
+public:
     // `source` stands at the member's compressed data. Raises EJclCompressionError when
     // zlib cannot set up the stream.
     MemberInflater(ByteSource& source, const MemberHeader& header);
@@ -33,7 +33,7 @@ class MemberInflater {
     // record; for a member whose inflating stops early.
     void SkipRest();
 
-  private:
+private:
     ByteSource& source_;
     const MemberHeader& header_;
     ZlibInflater inflater_;

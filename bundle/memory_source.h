@@ -6,7 +6,7 @@
 namespace vorn {
 
 class MemorySource : public ByteSource {
-  public:
+public:
     explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
 
     int64_t Size() const override { return static_cast<int64_t>(bytes_.size()); }
@@ -14,7 +14,7 @@ class MemorySource : public ByteSource {
     std::string_view Next(size_t max) override;
     void Skip(int64_t count) override;
 
-  private:
+private:
     std::string_view bytes_;
     size_t position_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "bundle_errors.h"
@@ -11,7 +12,7 @@
 #include "member_inflater.h"
 #include "member_path.h"
 #include "path_text.h"
-#include "replacing_file.h"
+#include "replacement_file.h"
 
 namespace vorn {
 
@@ -66,14 +67,12 @@ void TJvZlibMultiple::DecompressMember(ByteSource& source, const MemberHeader& h
     bool writeFile = true;
     if (OnDecompressingFile) OnDecompressingFile(*this, target, writeFile);
 
-    ReplacingFile file;  // dropped, target untouched, unless committed below
-    if (writeFile && !file.Create(target)) throw EFCreateError(target, file.ErrorText());
-    const Inflated inflated =
-        InflateMember(source, header, target, writeFile ? &file : nullptr, buffer);
-    if (writeFile && inflated.complete && !file.Commit(false)) {
-        if (file.PlaceFailed()) throw EFCreateError(target, file.ErrorText());
-        throw EWriteError(target, file.ErrorText());
-    }
+    // Dropped, leaving the target untouched, unless committed below. Messages name the
+    // target in full.
+    std::optional<ReplacementFile> file;
+    if (writeFile) file.emplace(AbsolutePath(target), ReplacementFile::Sync::No);
+    const Inflated inflated = InflateMember(source, header, file ? &*file : nullptr, buffer);
+    if (file && inflated.complete) file->Commit();
     if (OnDecompressedFile) OnDecompressedFile(*this, target, inflated.count);
 }
 
@@ -82,8 +81,7 @@ void TJvZlibMultiple::DecompressMember(ByteSource& source, const MemberHeader& h
 // and reported.
 TJvZlibMultiple::Inflated TJvZlibMultiple::InflateMember(ByteSource& source,
                                                          const MemberHeader& header,
-                                                         const std::string& target,
-                                                         ReplacingFile* file, char* buffer) {
+                                                         ReplacementFile* file, char* buffer) {
     MemberInflater inflater(source, header);
     uint64_t written = 0;
     uint32_t count = 0;
@@ -103,14 +101,12 @@ TJvZlibMultiple::Inflated TJvZlibMultiple::InflateMember(ByteSource& source,
             count += static_cast<uint32_t>(piece);
             if (piece == 0 || FTerminateDecompress) {
                 const bool complete = inflater.Ended() && at == filled;
-                if (complete && file && filled > 0 && !file->Write(buffer, filled)) {
-                    throw EWriteError(target, file->ErrorText());
-                }
+                if (complete && file) file->Write(buffer, filled);
                 if (!inflater.Ended()) inflater.SkipRest();
                 return {count, complete};
             }
         }
-        if (file && !file->Write(buffer, filled)) throw EWriteError(target, file->ErrorText());
+        if (file) file->Write(buffer, filled);
     }
 }
 

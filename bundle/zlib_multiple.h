@@ -13,9 +13,10 @@
 //     (the last piece, of 0 bytes, included);
 //   - puts the file in place only when the member is complete and sound, then tells
 //     OnDecompressedFile.
-// The file is written beside its target under a temporary name and renamed over the target
-// at the end: a member that fails, or whose inflating FTerminateDecompress stops, leaves the
-// target as it was. Members finished before an error stay.
+// The file is written as a new file beside its target that takes the target's place only
+// when the member is complete and sound (ReplacementFile): a member that fails, or whose
+// inflating FTerminateDecompress stops, leaves the target as it was. Members finished before
+// an error stay.
 //
 // Errors (all derived from VornError, see bundle_errors.h) end the call:
 //   EFOpenError       the bundle file cannot be opened
@@ -23,7 +24,7 @@
 //   EBundleFormatError a compressed size of 0 or below; bytes after a member's stream
 //   EBundlePathError  a member's folder or name would leave D (checked before anything of
 //                     the member is created)
-//   EFCreateError     a target file cannot be created
+//   EFCreateError     a target file cannot be created or put in place
 //   EWriteError       a target file cannot be written
 //   EJclCompressionError  damaged compressed data, a stream cut short, a preset dictionary
 #include <atomic>
@@ -36,10 +37,10 @@
 
 namespace vorn {
 
-class ReplacingFile;
+class ReplacementFile;
 
 class TJvZlibMultiple {
-  public:
+public:
     static constexpr size_t kPiece = 1024;
 
     TJvZlibMultiple() = default;
@@ -87,15 +88,15 @@ class TJvZlibMultiple {
     std::function<void(TJvZlibMultiple& sender, const std::string& fileName)> OnCompressingFile;
     std::function<void(TJvZlibMultiple& sender, const std::string& fileName)> OnCompressedFile;
 
-  private:
+private:
     void DecompressMember(ByteSource& source, const MemberHeader& header, const std::string& dest,
                           bool Overwrite, bool RelativePaths, char* buffer);
     struct Inflated {
         uint32_t count;  // bytes inflated, modulo 2^32
         bool complete;   // false when FTerminateDecompress stopped it
     };
-    Inflated InflateMember(ByteSource& source, const MemberHeader& header,
-                           const std::string& target, ReplacingFile* file, char* buffer);
+    Inflated InflateMember(ByteSource& source, const MemberHeader& header, ReplacementFile* file,
+                           char* buffer);
 
     std::string lastFolder_;  // the folder last made or found, during one call
 };

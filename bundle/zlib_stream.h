@@ -14,7 +14,7 @@ struct ZlibStep {
 };
 
 class ZlibInflater {
-  public:
+public:
     // Raises EJclCompressionError when zlib cannot set the stream up.
     ZlibInflater();
     ~ZlibInflater();
@@ -24,13 +24,13 @@ class ZlibInflater {
     // One call of inflate without flushing. Raises nothing: the caller reads the code.
     ZlibStep Inflate(const char* in, size_t inSize, char* out, size_t outSize);
 
-  private:
+private:
     struct Stream;
     std::unique_ptr<Stream> stream_;
 };
 
 class ZlibDeflater {
-  public:
+public:
     // `level` is zlib's: -1 (its default) or 0 to 9. Raises EJclCompressionError when zlib
     // cannot set the stream up (a level outside that range included).
     explicit ZlibDeflater(int level);
@@ -42,7 +42,7 @@ class ZlibDeflater {
     // the code is Z_STREAM_END when the whole stream has been given out.
     ZlibStep Deflate(const char* in, size_t inSize, char* out, size_t outSize, bool finish);
 
-  private:
+private:
     struct Stream;
     std::unique_ptr<Stream> stream_;
 };

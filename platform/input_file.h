@@ -12,7 +12,7 @@
 namespace vorn {
 
 class InputFile {
-  public:
+public:
     InputFile() = default;
     ~InputFile();
     InputFile(const InputFile&) = delete;
@@ -36,7 +36,7 @@ class InputFile {
     // The system's text for the last failure, e.g. "No such file or directory".
     const std::string& ErrorText() const { return error_; }
 
-  private:
+private:
     bool Fail(int code);
 
     int fd_ = -1;

@@ -38,13 +38,13 @@ std::string Noise(size_t size, uint32_t seed);
 // Hands out its bytes in views of at most `step` bytes, to show that the reader does not
 // depend on how its source cuts the data.
 class TrickleSource : public MemorySource {
-  public:
+public:
     TrickleSource(std::string_view bytes, size_t step) : MemorySource(bytes), step_(step) {}
     std::string_view Next(size_t max) override {
         return MemorySource::Next(max < step_ ? max : step_);
     }
 
-  private:
+private:
     size_t step_;
 };
 

@@ -11,7 +11,7 @@
 #include "bundle_test_util.h"
 #include "file_source.h"
 #include "memory_source.h"
-#include "replacing_file.h"
+#include "replacement_file.h"
 #include "test_support.h"
 #include "zlib_multiple.h"
 
@@ -161,7 +161,7 @@ const std::pair<const char*, SourceMaker> kSources[] = {
 TEST(DamagedBundle, RaisesItsErrorAndLeavesTheTargetAsItWas) {
     // Also where new files need a temporary name, which must not be left behind either.
     for (const bool named : {false, true}) {
-        ReplacingFile::UseNamedFilesOnly(named);
+        ReplacementFile::UseNamedFilesOnly(named);
         for (const Case& c : DamagedCases()) {
             for (const auto& [sourceName, makeSource] : kSources) {
                 SCOPED_TRACE(c.name + " (" + sourceName + (named ? ", named new files)" : ")"));
@@ -183,7 +183,7 @@ TEST(DamagedBundle, RaisesItsErrorAndLeavesTheTargetAsItWas) {
             }
         }
     }
-    ReplacingFile::UseNamedFilesOnly(false);
+    ReplacementFile::UseNamedFilesOnly(false);
 }
 
 TEST(DamagedBundle, UnsafePathsAreRejectedWithoutRelativePathsToo) {

@@ -4,13 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
+#include "file_errors.h"
 #include "path_text.h"
-#include "vorn_error.h"
 
 namespace vorn {
 
@@ -19,18 +21,50 @@ namespace {
 // Large enough that a download reaches the disk in few system calls.
 constexpr size_t kBufferSize = 256 * 1024;
 
-std::string ResolvedTarget(const std::string& native) {
-    char resolved[PATH_MAX];
-    return ::realpath(native.c_str(), resolved) ? resolved : native;
+std::atomic<bool> namedFilesOnly{false};
+
+// Unnamed files are linked into place through their /proc entry.
+bool CanMakeUnnamedFiles() {
+    static const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
+    return procMounted && !namedFilesOnly;
 }
 
-// The mode a fresh file gets, or the old file's when the target exists.
-mode_t TargetMode(const std::string& target) {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+// The target with a link to a file followed to its destination, which is then replaced;
+// and whether a regular file is there, with its permissions.
+std::string FollowLink(const std::string& native, struct stat& st, bool& isFile) {
+    std::string target = native;
+    bool exists = ::lstat(native.c_str(), &st) == 0;
+    if (exists && S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(native.c_str(), resolved)) target = resolved;
+        exists = ::stat(target.c_str(), &st) == 0;
+    }
+    isFile = exists && S_ISREG(st.st_mode);
+    return target;
+}
+
+mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// Calls make(name) with hidden names in `folder` that no file is likely to have, until one
+// is not taken. `make` returns false and leaves errno set when it fails.
+template <typename Make>
+bool MakeUnique(const std::string& folder, std::string& name, Make make) {
+    static std::atomic<uint64_t> counter{0};
+    static const uint64_t seed = std::random_device{}() ^ static_cast<uint64_t>(::getpid()) << 32;
+    char suffix[16];
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const uint64_t n = seed + counter.fetch_add(1) * 0x9E3779B97F4A7C15ull;
+        std::snprintf(suffix, sizeof suffix, "%012llx",
+                      static_cast<unsigned long long>(n & 0xFFFFFFFFFFFFull));
+        name = folder + ".vorn-" + suffix;
+        if (make(name)) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 void SyncFolder(const std::string& target) {
@@ -44,49 +78,130 @@ void SyncFolder(const std::string& target) {
 
 }  // namespace
 
+void ReplacementFile::UseNamedFilesOnly(bool namedOnly) {
+    namedFilesOnly = namedOnly;
+}
+
 ReplacementFile::ReplacementFile(std::string path, Sync sync)
-    : path_(std::move(path)), target_(ResolvedTarget(ToNativePath(path_))), sync_(sync) {
-    temp_ = target_ + ".XXXXXX";
-    const int fd = ::mkstemp(temp_.data());
-    if (fd < 0) Fail("Cannot create file", errno);
-    if (::fchmod(fd, TargetMode(target_)) != 0 || !(file_ = ::fdopen(fd, "wb"))) {
+    : path_(std::move(path)), sync_(sync) {
+    struct stat st {};
+    bool isFile = false;
+    target_ = FollowLink(ToNativePath(path_), st, isFile);
+    if (target_.empty()) Fail(true, ENOENT);
+    if (target_.back() == '/') Fail(true, S_ISDIR(st.st_mode) ? EISDIR : ENOENT);  // no name
+    const std::string folder = ExtractFilePath(target_);
+
+    int fd = -1;
+    if (CanMakeUnnamedFiles()) {
+        fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        // Any other failure would hit a named file too.
+        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) Fail(true, errno);
+    }
+    if (fd < 0) {
+        const mode_t mode = NewFileMode();
+        const bool made = MakeUnique(folder, temp_, [&fd, mode](const std::string& name) {
+            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            return fd >= 0;
+        });
+        if (!made) {
+            temp_.clear();
+            Fail(true, errno);
+        }
+    }
+    if (isFile && ::fchmod(fd, st.st_mode & 07777) != 0) {
         const int error = errno;
         ::close(fd);
-        ::unlink(temp_.c_str());
-        Fail("Cannot create file", error);
+        if (!temp_.empty()) ::unlink(temp_.c_str());
+        Fail(true, error);
     }
-    std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
+    fd_ = fd;
 }
 
 ReplacementFile::~ReplacementFile() {
     if (committed_) return;
     Close();
-    ::unlink(temp_.c_str());
+    if (!temp_.empty()) ::unlink(temp_.c_str());
 }
 
-void ReplacementFile::Fail(const char* what, int error) const {
-    throw VornError(std::string(what) + " \"" + path_ + "\". " + std::strerror(error));
+void ReplacementFile::Fail(bool creating, int error) const {
+    if (creating) throw EFCreateError(path_, std::strerror(error));
+    throw EWriteError(path_, std::strerror(error));
 }
 
 void ReplacementFile::Close() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+// Writes all of `data` at `offset`, or at the file's end when `offset` is below 0.
+void ReplacementFile::WriteOut(const char* data, size_t size, int64_t offset) {
+    while (size > 0) {
+        const ssize_t n = offset < 0 ? ::write(fd_, data, size)
+                                     : ::pwrite(fd_, data, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) Fail(false, n < 0 ? errno : EIO);
+        data += n;
+        size -= static_cast<size_t>(n);
+        if (offset >= 0) offset += n;
+    }
+}
+
+void ReplacementFile::Flush() {
+    if (buffered_ > 0) WriteOut(buffer_.get(), buffered_, -1);
+    buffered_ = 0;
 }
 
 void ReplacementFile::Write(const char* data, size_t size) {
-    if (!file_) Fail("Cannot write file", EBADF);
-    if (size > 0 && std::fwrite(data, 1, size, file_) != size) Fail("Cannot write file", errno);
+    if (fd_ < 0) Fail(false, EBADF);
+    if (size == 0) return;
+    if (buffered_ + size > kBufferSize) Flush();
+    if (size >= kBufferSize) {
+        WriteOut(data, size, -1);  // large pieces go straight through
+        return;
+    }
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    std::memcpy(buffer_.get() + buffered_, data, size);
+    buffered_ += size;
+}
+
+void ReplacementFile::WriteAt(int64_t offset, std::string_view data) {
+    if (fd_ < 0) Fail(false, EBADF);
+    Flush();
+    WriteOut(data.data(), data.size(), offset);
+}
+
+// Gives the new file the target's name. An unnamed file is linked in while still open: at
+// once when no file is there, else under a temporary name that is then renamed over it.
+// False with errno set when it cannot.
+bool ReplacementFile::Place() {
+    if (temp_.empty()) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        auto linkAs = [&self](const std::string& name) {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        };
+        if (linkAs(target_)) return true;
+        if (errno != EEXIST) return false;
+        if (!MakeUnique(ExtractFilePath(target_), temp_, linkAs)) {
+            temp_.clear();
+            return false;
+        }
+    }
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) return false;
+    temp_.clear();
+    return true;
 }
 
 void ReplacementFile::Commit() {
-    if (!file_) Fail("Cannot write file", EBADF);
-    if (std::fflush(file_) != 0) Fail("Cannot write file", errno);
-    if (sync_ == Sync::OnCommit && ::fsync(::fileno(file_)) != 0) Fail("Cannot write file", errno);
-    const int closed = std::fclose(file_);
-    file_ = nullptr;
-    if (closed != 0) Fail("Cannot write file", errno);
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail("Cannot create file", errno);
+    if (fd_ < 0) Fail(false, EBADF);
+    Flush();
+    if (sync_ == Sync::OnCommit && ::fsync(fd_) != 0) Fail(false, errno);
+    if (!Place()) Fail(true, errno);
     committed_ = true;
+    // Every byte was handed over; a late error (some file systems report one only now)
+    // shows at the close.
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) Fail(false, errno);
     if (sync_ == Sync::OnCommit) SyncFolder(target_);
 }
 

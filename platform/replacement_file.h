@@ -1,13 +1,16 @@
 #pragma once
 // A file that takes the place of `path` only once it is complete.
 //
-// The bytes go to a temporary file in the target's folder (so that the final rename never
-// crosses file systems); Commit renames it over the target in one step, keeping the old
-// file's permissions. Until then, and whenever anything fails, the target stays exactly as
-// it was: a ReplacementFile destroyed without a successful Commit removes its temporary file.
-// A target that is a link to a file is replaced at the link's destination.
+// The bytes go to a new file in the target's folder (so that putting it in place never
+// crosses file systems) that has no name until Commit gives it the target's, in one step,
+// keeping the old file's permissions. Where the file system cannot make a file without a
+// name, it gets a short hidden temporary name instead (short, so that a target name of the
+// longest length still fits). Until Commit, and whenever anything fails, the target stays
+// exactly as it was: a ReplacementFile destroyed without a successful Commit leaves nothing
+// behind. A target that is a link to a file is replaced at the link's destination.
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,35 +18,50 @@ namespace vorn {
 
 class ReplacementFile {
 public:
-    // Whether Commit waits until the bytes are on the disk before the rename. Profile files
-    // want that; large downloads, which a failed run simply fetches again, need not pay it.
+    // Whether Commit waits until the bytes are on the disk before the file takes its
+    // place. Profile files want that; large downloads and unpacked files, which a failed
+    // run simply writes again, need not pay it.
     enum class Sync { OnCommit, No };
 
-    // Creates the temporary file. `path` may be written with "\". Raises VornError
+    // Creates the new file. `path` may be written with "\". Raises EFCreateError
     // "Cannot create file "<path>". <reason>" when it cannot (missing folder, no access).
     explicit ReplacementFile(std::string path, Sync sync = Sync::OnCommit);
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-    // Appends bytes through a large buffer. Raises VornError
+    // Appends bytes through a large buffer. Raises EWriteError
     // "Cannot write file "<path>". <reason>" (e.g. the disk is full).
     void Write(const char* data, size_t size);
     void Write(std::string_view data) { Write(data.data(), data.size()); }
 
-    // Puts the file in the target's place. Raises VornError as Write does, or
-    // "Cannot create file "<path>". <reason>" when the rename fails; the target is then
-    // unchanged. Call at most once.
+    // Overwrites bytes written before, `offset` bytes from the file's start; later Writes
+    // still append. Raises as Write does.
+    void WriteAt(int64_t offset, std::string_view data);
+
+    // Puts the file in the target's place. Raises EWriteError as Write does, or
+    // EFCreateError "Cannot create file "<path>". <reason>" when it cannot take the
+    // target's place (a folder has its name, say); the target is then unchanged. Call at
+    // most once.
     void Commit();
 
+    // New files get a hidden temporary name from the start, as where the file system
+    // cannot make unnamed files; for tests of that way.
+    static void UseNamedFilesOnly(bool namedOnly);
+
 private:
-    [[noreturn]] void Fail(const char* what, int error) const;
+    [[noreturn]] void Fail(bool creating, int error) const;
+    void WriteOut(const char* data, size_t size, int64_t offset);
+    void Flush();
+    bool Place();
     void Close();
 
     std::string path_;    // as the caller wrote it, for messages
     std::string target_;  // on the file system
-    std::string temp_;
-    std::FILE* file_ = nullptr;
+    std::string temp_;    // the new file's temporary name; empty while it has none
+    int fd_ = -1;
+    std::unique_ptr<char[]> buffer_;  // made at the first small write
+    size_t buffered_ = 0;
     Sync sync_;
     bool committed_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "file_errors.h"
 #include "test_support.h"
 #include "vorn_error.h"
 
@@ -73,6 +74,85 @@ TEST(ReplacementFile, FileErrorsNameThePathAsWritten) {
     ReplacementFile file(dir / "folder.bin");  // a folder in the target's place
     EXPECT_THROW(file.Commit(), VornError);
     EXPECT_TRUE(fs::is_directory(dir / "folder.bin"));
+}
+
+// The cases below run with unnamed new files (where the file system has them) and with
+// named ones.
+class ReplacementFileWays : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { ReplacementFile::UseNamedFilesOnly(GetParam()); }
+    void TearDown() override { ReplacementFile::UseNamedFilesOnly(false); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, ReplacementFileWays, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Named" : "Unnamed"; });
+
+TEST_P(ReplacementFileWays, NewAndReplacedFilesAppearOnlyWhole) {
+    TempDir dir;
+    const mode_t mask = ::umask(022);
+    for (const bool existed : {false, true}) {
+        for (const bool commit : {false, true}) {
+            SCOPED_TRACE(std::string(existed ? "replacing" : "new") + (commit ? ", committed" : ", dropped"));
+            ::unlink((dir / "t.bin").c_str());
+            if (existed) {
+                WriteFile(dir / "t.bin", "old");
+                ::chmod((dir / "t.bin").c_str(), 0640);
+            }
+            {
+                ReplacementFile file(dir / "t.bin", ReplacementFile::Sync::No);
+                file.Write("new?");
+                file.WriteAt(3, "!");
+                file.Write("+");
+                EXPECT_EQ(ReadFile(dir / "t.bin"), existed ? std::optional<std::string>("old") : std::nullopt);
+                if (commit) file.Commit();
+            }
+            const auto expected = commit ? std::optional<std::string>("new!+")
+                                         : existed ? std::optional<std::string>("old") : std::nullopt;
+            EXPECT_EQ(ReadFile(dir / "t.bin"), expected);
+            EXPECT_EQ(Entries(dir), expected ? 1u : 0u);  // no temporary file left
+            struct stat st {};
+            if (expected) {
+                ASSERT_EQ(::stat((dir / "t.bin").c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 0777, existed ? 0640u : 0644u);
+            }
+        }
+    }
+    ::umask(mask);
+}
+
+TEST_P(ReplacementFileWays, NamesOfTheLongestLengthFit) {
+    TempDir dir;
+    const std::string name(255, 'n');
+    for (const char* content : {"first", "second"}) {  // a new file, then a replaced one
+        ReplacementFile file(dir / name);
+        file.Write(content);
+        file.Commit();
+        EXPECT_EQ(ReadFile(dir / name), content);
+    }
+    EXPECT_EQ(Entries(dir), 1u);
+}
+
+TEST_P(ReplacementFileWays, FailuresSayWhetherCreatingOrWriting) {
+    TempDir dir;
+    try {
+        ReplacementFile file(dir / "missing/t.bin");
+        ADD_FAILURE() << "no error raised";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create file \"" + dir / "missing/t.bin\". No such file or directory");
+    }
+    fs::create_directory(dir / "folder.bin");
+    try {
+        ReplacementFile file(dir / "folder.bin");
+        file.Write("x");
+        file.Commit();
+        ADD_FAILURE() << "no error raised";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create file \"" + dir / "folder.bin\". Is a directory");
+    }
+    EXPECT_EQ(Entries(dir), 1u);
+    EXPECT_TRUE(fs::is_empty(dir / "folder.bin"));
 }
 
 }  // namespace

@@ -8,8 +8,13 @@
 #include "file_log.h"
 #include "gio_browser.h"
 #include "main_form.h"
+#include "local_file_operations.h"
 #include "main_window.h"
 #include "pictures.h"
+#include "qt_event_loop.h"
+#include "qt_program_launcher.h"
+#include "qt_trash.h"
+#include "qt_user_questions.h"
 #include "single_instance.h"
 #include "xdg_settings_store.h"
 #include "xdg_system_folders.h"
@@ -46,17 +51,23 @@ int main(int argc, char** argv) {
 
     vorn::CurlHttpSessionFactory http;
 
-    // The main window first, then the About dialog; the window is shown once.
-    vorn::TMainForm1 form({settings, folders, status, log, http});
+    // The main window first, with the services that show dialogs over it or serve its
+    // events during a run; then the About dialog. The window is shown once.
     vorn::MainWindow window(status, browser);
     status.SetView(&window);
+    vorn::QtUserQuestions questions(&window);
+    vorn::QtTrash trash;
+    vorn::LocalFileOperations files(questions, trash);
+    vorn::QtProgramLauncher launcher;
+    vorn::QtEventLoop events(&window);
+    vorn::TMainForm1 form({settings, folders, status, log, http, files, launcher, events});
     instance.OnActivate([&] { BringToFront(window); });
     vorn::RunHandler(&window, log, [&] { form.FormCreate(); });
     vorn::TfrmAbout about(browser, vorn::TMainForm1::kUpdaterVersion, &window);
     window.SetAboutDialog(&about);
 
-    // The update run and the services it needs are connected here:
-    // window.OnUpdateClicked(...) and window.OnClosing(...).
+    window.OnUpdateClicked([&] { vorn::RunHandler(&window, log, [&] { form.UpdateBtnClick(); }); });
+    window.OnClosing([&] { events.Terminate(); });
 
     vorn::RunHandler(&window, log, [&] { form.FormShow(); });
     window.show();

@@ -13,7 +13,10 @@ TMainForm1::TMainForm1(FormServices services)
       folders_(services.folders),
       status_(services.status),
       log_(services.log),
-      transfer_(services.http, services.status) {}
+      transfer_(services.http, services.status),
+      commands_({services.status, services.folders, services.files, services.launcher,
+                 services.events, transfer_, JvZlibMultiple},
+                Paths) {}
 
 std::string TMainForm1::ExecutableFolder() { return ExtractFilePath(folders_.ExecutablePath()); }
 

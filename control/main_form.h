@@ -5,15 +5,20 @@
 #include <optional>
 #include <string>
 
+#include "event_loop.h"
 #include "http_session.h"
 #include "inet_transfer.h"
 #include "ini_file.h"
 #include "log.h"
 #include "path_variables.h"
+#include "program_launcher.h"
+#include "script_commands.h"
+#include "shell_file_operations.h"
 #include "settings_store.h"
 #include "status_display.h"
 #include "system_folders.h"
 #include "update_sections.h"
+#include "zlib_multiple.h"
 
 namespace vorn {
 
@@ -24,6 +29,9 @@ struct FormServices {
     StatusDisplay& status;
     Log& log;
     HttpSessionFactory& http;
+    ShellFileOperations& files;
+    ProgramLauncher& launcher;
+    EventLoop& events;
 };
 
 class TMainForm1 {
@@ -39,6 +47,11 @@ public:
     void FormShow();
     // Window destroyed: releases the session and the INI readers.
     void FormDestroy();
+    // Update clicked: fetches and runs the script of every item that needs updating and
+    // records the versions of those whose commands all succeeded. Does nothing while a run
+    // is in progress or when start-up turned Update off. Errors raised by a command, the
+    // script fetch or the version write end the run and pass through.
+    void UpdateBtnClick();
 
     // --- State, named as the window's fields ---
     std::string UpDaterINIPath;
@@ -52,6 +65,8 @@ public:
     std::optional<IniFile> UpdaterVersionIniFile;
     TUpdateArray UpdateArray;
     bool UpdateProgramsVersionINI = false;
+    std::vector<std::string> UpdateScriptLB;  // the lines of the script being run
+    TJvZlibMultiple JvZlibMultiple;
 
     StatusDisplay& Status() { return status_; }
     InetTransfer& Transfer() { return transfer_; }
@@ -79,6 +94,7 @@ private:
     void CheckUpdaterVersion(uint16_t installedVersion);
     void CompareWithPublishedVersion(uint16_t installedVersion);
     void ResetProgressBars();
+    void UpdateItem(TIniSections item, int& row, std::string& reply);
     std::string ExecutableFolder();
     // The HTTP agent name: the executable's file name.
     std::string AgentName();
@@ -88,6 +104,7 @@ private:
     StatusDisplay& status_;
     Log& log_;
     InetTransfer transfer_;
+    ScriptCommands commands_;
 };
 
 }  // namespace vorn

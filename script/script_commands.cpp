@@ -10,6 +10,8 @@ ScriptCommands::ScriptCommands(ScriptServices services, const PathValues& paths)
       files_(services.files),
       launcher_(services.launcher),
       events_(services.events),
+      transfer_(services.transfer),
+      bundles_(services.bundles),
       paths_(paths) {}
 
 std::string ScriptCommands::Expand(const std::string& word) const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "curl_http_session.h"
+#include "inert_services.h"
 #include "main_form.h"
 #include "recording_view.h"
 #include "test_support.h"
@@ -45,7 +46,10 @@ struct FormFixture {
     RecordingView view;
     NullLog log;
     CurlHttpSessionFactory http{HttpLimits{std::chrono::seconds(5), std::chrono::seconds(5), 10}};
-    TMainForm1 form{{settings, folders, status, log, http}};
+    InertFileOperations files;
+    InertLauncher launcher;
+    InertEventLoop events;
+    TMainForm1 form{{settings, folders, status, log, http, files, launcher, events}};
 
     FormFixture() {
         folders.appData = dir / "data/";

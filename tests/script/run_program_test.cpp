@@ -136,7 +136,7 @@ TEST_F(RunProgram, ClosingTheWindowEndsTheWaitAndLaterWaits) {
     QWidget window;
     window.show();
     QtEventLoop windowEvents(&window);
-    ScriptCommands run{{status, folders, files, launcher, windowEvents}, paths};
+    ScriptCommands run{{status, folders, files, launcher, windowEvents, transfer, bundles}, paths};
     // Each program notes its process id, then runs far longer than the test.
     WriteScript(paths.InstallPath + "long.sh", "echo $$ > \"$0.pid\"\nexec sleep 60\n");
     WriteScript(paths.InstallPath + "later.sh", "echo $$ > \"$0.pid\"\nexec sleep 60\n");

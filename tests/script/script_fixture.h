@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "curl_http_session.h"
 #include "fixed_folders.h"
+#include "inet_transfer.h"
 #include "local_file_operations.h"
 #include "qt_event_loop.h"
 #include "qt_program_launcher.h"
@@ -18,6 +20,7 @@
 #include "scripted_questions.h"
 #include "switchable_file_operations.h"
 #include "test_support.h"
+#include "zlib_multiple.h"
 
 namespace vorn::test {
 
@@ -57,8 +60,11 @@ class ScriptFixture : public ::testing::Test {
     SwitchableFileOperations files{realFiles};
     QtProgramLauncher launcher;
     QtEventLoop events;
+    CurlHttpSessionFactory http{HttpLimits{std::chrono::seconds(5), std::chrono::seconds(5), 10}};
+    InetTransfer transfer{http, status};
+    TJvZlibMultiple bundles;
     PathValues paths;
-    ScriptCommands commands{{status, folders, files, launcher, events}, paths};
+    ScriptCommands commands{{status, folders, files, launcher, events, transfer, bundles}, paths};
 };
 
 }  // namespace vorn::test

@@ -72,8 +72,10 @@ def make_site(out: Path, base_url: str, bundler: str, updater: str) -> None:
         payload = payload_root / section
         for name, text in files.items():
             write(payload / name, text)
-        subprocess.run([bundler, "pack", str(site / "atlas" / section / f"{section}.bin"),
-                        str(payload)], check=True, stdout=subprocess.DEVNULL)
+        bundle = site / "atlas" / section / f"{section}.bin"
+        bundle.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run([bundler, "pack", "-C", str(payload), str(bundle), *sorted(files)],
+                       check=True, stdout=subprocess.DEVNULL)
         write(site / "atlas" / section / "UpdateScript.txt", script_for(section))
 
         item_folder = install / section.lower()

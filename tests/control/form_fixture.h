@@ -1,12 +1,14 @@
 #pragma once
 // A TMainForm1 on a temporary home: in-memory settings, folders under a temporary folder,
-// and a recording view.
+// a recording view, and the file, launch and event services that `Services` holds.
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "curl_http_session.h"
+#include "fixed_folders.h"
+#include "memory_settings.h"
 #include "inert_services.h"
 #include "main_form.h"
 #include "recording_view.h"
@@ -15,43 +17,27 @@
 
 namespace vorn::test {
 
-class MemorySettings : public SettingsStore {
-public:
-    std::map<std::string, std::string> values;
-    std::optional<std::string> writeError;  // raised by every write when set
-
-    std::string ReadString(std::string_view name, std::string_view def) override {
-        auto it = values.find(std::string(name));
-        return it == values.end() ? std::string(def) : it->second;
-    }
-    void WriteString(std::string_view name, std::string_view value) override {
-        if (writeError) throw VornError(*writeError);
-        values[std::string(name)] = std::string(value);
-    }
+// The platform services that act on files and programs, none of which these tests use.
+struct InertServices {
+    InertFileOperations files;
+    InertLauncher launcher;
+    InertEventLoop events;
 };
 
-class TempFolders : public SystemFolders {
-public:
-    std::string appData, personal, exe;
-    std::string AppDataFolder() override { return appData; }
-    std::string PersonalFolder() override { return personal; }
-    std::string ExecutablePath() override { return exe; }
-};
-
-struct FormFixture {
+template <typename Services>
+struct BasicFormFixture {
     TempDir dir;
     MemorySettings settings;
-    TempFolders folders;
+    FixedFolders folders;
     StatusDisplay status;
     RecordingView view;
     NullLog log;
     CurlHttpSessionFactory http{HttpLimits{std::chrono::seconds(5), std::chrono::seconds(5), 10}};
-    InertFileOperations files;
-    InertLauncher launcher;
-    InertEventLoop events;
-    TMainForm1 form{{settings, folders, status, log, http, files, launcher, events}};
+    Services services;
+    TMainForm1 form{
+        {settings, folders, status, log, http, services.files, services.launcher, services.events}};
 
-    FormFixture() {
+    BasicFormFixture() {
         folders.appData = dir / "data/";
         folders.personal = dir / "docs/";
         folders.exe = dir / "bin/VORNUpdater";
@@ -68,5 +54,7 @@ struct FormFixture {
         settings.values["VersionINIPath"] = dir / "product/versions.ini";
     }
 };
+
+using FormFixture = BasicFormFixture<InertServices>;
 
 }  // namespace vorn::test

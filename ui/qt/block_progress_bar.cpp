@@ -17,7 +17,12 @@ BlockProgressBar::BlockProgressBar(QWidget* parent) : QWidget(parent) {
 }
 
 void BlockProgressBar::SetFraction(double fraction) {
-    fraction_ = std::clamp(fraction, 0.0, 1.0);
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    if (fraction == fraction_) return;
+    fraction_ = fraction;
+    // A redraw of the whole window syncs the bar without asking it to paint: ask here, or
+    // the bar keeps showing its old state.
+    update();
 }
 
 int BlockProgressBar::FilledWidth() const {

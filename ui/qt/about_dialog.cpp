@@ -12,11 +12,10 @@ namespace vorn {
 
 namespace {
 
+// Only the Close button takes the keyboard focus.
 template <typename T>
-T* Place(T* widget, const char* name, int x, int y, int w, int h) {
-    widget->setObjectName(name);
-    widget->setGeometry(x, y, w, h);
-    widget->setFocusPolicy(Qt::NoFocus);
+T* PlaceUnfocused(T* widget, const char* name, int x, int y, int w, int h) {
+    Place(widget, name, x, y, w, h)->setFocusPolicy(Qt::NoFocus);
     return widget;
 }
 
@@ -36,14 +35,14 @@ TfrmAbout::TfrmAbout(Browser& browser, const std::string& version, QWidget* pare
     MakeFixedDialogFrame(this, kClientWidth, kClientHeight);
     setFont(DesignFont(Face::Tahoma, 8));
 
-    auto* banner = Place(new QLabel(this), "Image1", 0, 0, kClientWidth, 65);
+    auto* banner = PlaceUnfocused(new QLabel(this), "Image1", 0, 0, kClientWidth, 65);
     banner->setPixmap(DrawBanner(kClientWidth, 65));
     banner->setScaledContents(true);
-    Place(new GradientPanel(kMaroon, Qt::black, Qt::Horizontal, this), "EsGradient1", 0, 65,
+    PlaceUnfocused(new GradientPanel(kMaroon, Qt::black, Qt::Horizontal, this), "EsGradient1", 0, 65,
           kClientWidth, kClientHeight - 65);
 
     auto* description = Yellow(
-        Place(new QLabel("This program brings the programs of Trevandel up to date. So far one "
+        PlaceUnfocused(new QLabel("This program brings the programs of Trevandel up to date. So far one "
                          "of its products is set up to use it.",
                          this),
               "Label1", 24, 71, 255, 39),
@@ -59,12 +58,12 @@ TfrmAbout::TfrmAbout(Browser& browser, const std::string& version, QWidget* pare
     connect(close, &QPushButton::clicked, this, &TfrmAbout::JvXPButton1Click);
 
     const QFont link = DesignFont(Face::Tahoma, 10, true);
-    label2_ = Yellow(Place(new LinkLabel(kWebSite, this), "Label2", 8, 165, 223, 16), link);
+    label2_ = Yellow(PlaceUnfocused(new LinkLabel(kWebSite, this), "Label2", 8, 165, 223, 16), link);
     connect(label2_, &LinkLabel::clicked, this, &TfrmAbout::JvHTLabel1Click);
-    versionLabel_ = Yellow(Place(new QLabel(this), "JvBehaviorLabel1", 253, 165, 73, 16), link);
+    versionLabel_ = Yellow(PlaceUnfocused(new QLabel(this), "JvBehaviorLabel1", 253, 165, 73, 16), link);
 
     const QPixmap picture = DrawLogo();
-    auto* logo = Place(new LinkLabel(QString(), this), "JvPoweredByJVCL1", 62, 192, picture.width(),
+    auto* logo = PlaceUnfocused(new LinkLabel(QString(), this), "JvPoweredByJVCL1", 62, 192, picture.width(),
                        picture.height());
     logo->setPixmap(picture);
     connect(logo, &LinkLabel::clicked, this, &TfrmAbout::LogoClick);

@@ -17,13 +17,6 @@ namespace vorn {
 
 namespace {
 
-template <typename T>
-T* Place(T* widget, const char* name, int x, int y, int w, int h) {
-    widget->setObjectName(name);
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
 QPushButton* Button(const char* caption, const char* name, QWidget* parent, int x) {
     auto* button = Place(new QPushButton(caption, parent), name, x, 10, 73, 21);
     button->setAutoDefault(false);

@@ -3,8 +3,7 @@
 // fixed-size dialog frame in the centre of the screen.
 #include <QColor>
 #include <QFont>
-
-class QWidget;
+#include <QWidget>
 
 namespace vorn {
 
@@ -20,6 +19,15 @@ enum class Face { MsSansSerif, Tahoma, Arial, ArialBlack };
 // 11 pixels), from the named family when it is installed, else from a family of the same
 // kind that is (faces with the widths of the named ones first, so texts fit their boxes).
 QFont DesignFont(Face face, int points, bool bold = false);
+
+// Names a control (as the system names it) and puts it at x, y with size w x h in its
+// parent's client area.
+template <typename T>
+T* Place(T* widget, const char* name, int x, int y, int w, int h) {
+    widget->setObjectName(name);
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
 
 // Text colour of a label (or any widget that draws text with WindowText).
 void SetTextColor(QWidget* widget, const QColor& color);

@@ -43,6 +43,16 @@ bool SameText(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string SwapCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    }
+    return text;
+}
+
 struct Write {
     std::string section = "S", key = "K", value = "written";
 };
@@ -72,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fclose(f);
     }
     vorn::IniFile ini(path);
-    const std::vector<std::string> sections = {"A", "S", "Program", w.section};
-    const std::vector<std::string> keys = {"K", "X", "Updater", w.key};
+    const std::vector<std::string> sections = {"A", "S", "Program", w.section, SwapCase(w.section)};
+    const std::vector<std::string> keys = {"K", "X", "Updater", w.key, SwapCase(w.key)};
     std::vector<std::string> before;
     for (const auto& s : sections) {
         for (const auto& k : keys) {

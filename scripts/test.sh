@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite twice: once in a plain
-# build and once under AddressSanitizer + UBSan.
+# build and once under AddressSanitizer + UBSan; then runs each fuzz target for 30 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,3 +20,7 @@ run_suite() {
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON
+
+# Each fuzz target for 30 s on its seeds (clang, libFuzzer, ASan + UBSan in build-fuzz/);
+# any finding fails the run.
+bash fuzz/run.sh 30

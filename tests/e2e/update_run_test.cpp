@@ -9,6 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ReadFile;
+using test::WriteFile;
 using test::kVersionsBefore;
 using UpdateRunTest = test::UpdateRunFixture;
 

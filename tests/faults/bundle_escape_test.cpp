@@ -8,6 +8,8 @@
 namespace vorn {
 namespace {
 
+namespace fs = std::filesystem;
+
 using test::ReadFile;
 using test::WriteFile;
 

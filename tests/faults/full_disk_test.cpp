@@ -12,6 +12,8 @@
 namespace vorn {
 namespace {
 
+namespace fs = std::filesystem;
+
 using test::ReadFile;
 using test::Text;
 using test::WriteFile;

@@ -71,7 +71,9 @@ TEST(KilledWriterTest, AnUnpackKilledMidwayLeavesEveryFileOldOrNew) {
         SCOPED_TRACE("round " + std::to_string(round));
         KillMidway({"unzip", dir / "ready", dir / "old.bin", dir / "new.bin", dir / "install"},
                    dir / "ready", random);
-        ASSERT_EQ(VisibleNames(dir / "install"), (std::set<std::string>(names.begin(), names.end())));
+        std::set<std::string> expected(names.begin(), names.end());
+        expected.insert("docs");  // the members' folder, made whatever RelativePaths is
+        ASSERT_EQ(VisibleNames(dir / "install"), expected);
         for (const std::string& name : names) {
             const auto content = ReadFile(dir / ("install/" + name));
             ASSERT_TRUE(content == oldFiles.at(name) || content == newFiles.at(name))

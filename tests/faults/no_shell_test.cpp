@@ -9,6 +9,8 @@
 namespace vorn {
 namespace {
 
+namespace fs = std::filesystem;
+
 using test::ReadFile;
 using test::ScopedEnv;
 using test::WriteFile;
@@ -27,7 +29,7 @@ const Name kNames[] = {
     {"q'\"x\"'|touch${IFS}pwned&", "it's \"q\" & touch pwned >x"},
 };
 
-std::string Lines(const std::vector<std::string>& lines) {
+std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
@@ -94,9 +96,9 @@ TEST_F(NoShellTest, EveryCommandTakesItsPathsAsPlainNames) {
         EXPECT_FALSE(fs::exists(Install("gone " + text)));
         EXPECT_TRUE(HasLine("Finished Running: " + Install(text + ".txt")));
     }
-    EXPECT_EQ(ReadFile(Install("ran.log")), Lines(programs));  // each started as itself
+    EXPECT_EQ(ReadFile(Install("ran.log")), Joined(programs));  // each started as itself
     ASSERT_TRUE(test::WaitFor(
-        [&] { return ReadFile(openerLog).value_or("").size() >= Lines(documents).size(); },
+        [&] { return ReadFile(openerLog).value_or("").size() >= Joined(documents).size(); },
         std::chrono::seconds(10)));
     std::sort(documents.begin(), documents.end());
     EXPECT_EQ(SortedLines(*ReadFile(openerLog)), documents);  // one argument each, as named

@@ -9,7 +9,7 @@ namespace vorn {
 namespace {
 
 using test::ReadFile;
-using test::TestBody;
+using test::WriteFile;
 
 using ServerFaultTest = test::FaultRunFixture;
 
@@ -60,7 +60,7 @@ TEST_F(ServerFaultTest, ABodyLongerThanItsSizeIsCutToTheSizeAnnounced) {
           false);
     StartHelp({{"payload.bin", "old payload\n"}});
     form.UpdateBtnClick();
-    EXPECT_EQ(ReadFile(Install("payload.bin")), TestBody(100));
+    EXPECT_EQ(ReadFile(Install("payload.bin")), test::TestBody(100));
     EXPECT_EQ(Recorded(tHelp), std::to_string(Version("Help")));
 }
 
@@ -68,8 +68,9 @@ TEST_F(ServerFaultTest, AScriptThatCannotBeFetchedSkipsItsItem) {
     const ServerCase cases[] = {
         {"redirects forever", "loop", "Error in connection: Too many redirects"},
         {"100 MB of headers", "huge-headers/100", "Error in connection: Connection lost"},
-        {"a size that is no number", "bad-length/12abc",
+        {"a size that is no number", "bad-length/abc",
          "Error in connection: Invalid reply from server"},
+        {"a size with a number in front", "bad-length/12abc", "Error in getting update script."},
         {"an unknown status", "status/503", "Error in connection: Unknown Status Code"},
         {"closes mid-body", "length/50000/20000", "Error in getting update script."},
         {"stalls after the headers", "stall-after-headers/100", "Error in getting update script."},

@@ -1,7 +1,6 @@
 // No room to write: a file-size limit stands in for a full disk (a write beyond it fails
 // with EFBIG, as one on a full disk fails with ENOSPC), and a folder that cannot hold the
 // target stands in for one without write access.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -17,7 +16,6 @@ namespace fs = std::filesystem;
 using test::ReadFile;
 using test::Text;
 using test::WriteFile;
-using ::testing::HasSubstr;
 
 // Lowers this process's file-size limit for its lifetime. SIGXFSZ is ignored meanwhile, so
 // that a write beyond the limit fails instead of ending the process.
@@ -94,7 +92,8 @@ TEST_F(FullDiskTest, ATargetFolderThatIsAFileFailsCleanly) {
         form.UpdateBtnClick();
         ADD_FAILURE() << "the run went on";
     } catch (const VornError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("Cannot create file \"" + Install("blocked\\Help.bin")));
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create file \"" + Install("blocked\\Help.bin") + "\". Not a directory");
     }
     EXPECT_EQ(ReadFile(Install("blocked")), "a file, not a folder\n");
     ExpectInstallFolderAsBefore();
@@ -114,7 +113,7 @@ TEST_F(FullDiskTest, UnpackingIntoAFolderThatIsAFileFailsUnZip) {
     ExpectNothingRecorded();
 }
 
-TEST_F(FullDiskTest, AReadOnlyInstallFolderFailsUnZipAndDownLoad) {
+TEST_F(FullDiskTest, AReadOnlyInstallFolderFailsUnZip) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes into read-only folders; the folder-that-is-a-file tests "
                         "show the same failures";

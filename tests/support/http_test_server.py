@@ -94,6 +94,24 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
         time.sleep(3600)
 
+    def route_stall_after_headers(self, n):
+        """Announces n bytes, sends the headers, then nothing."""
+        self.begin(200, n)
+        time.sleep(3600)
+
+    def route_huge_headers(self, mb):
+        """A 200 whose header block holds `mb` MB of 1000-byte header lines, then "body"."""
+        self.close_connection = True
+        line = b"X-Filler: " + b"x" * 988 + b"\r\n"
+        try:
+            self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n")
+            block = line * 1000
+            for _ in range(int(mb)):
+                self.wfile.write(block)
+            self.wfile.write(b"\r\nbody")
+        except OSError:
+            pass  # the client gave up, as it should
+
     def route_silent(self):
         """Accepts the request and answers nothing."""
         time.sleep(3600)
@@ -138,6 +156,8 @@ ROUTES = [
     (r"/no-length/(\d+)", "route_no_length"),
     (r"/length/(\d+)/(\d+)", "route_length"),
     (r"/stall/(\d+)", "route_stall"),
+    (r"/stall-after-headers/(\d+)", "route_stall_after_headers"),
+    (r"/huge-headers/(\d+)", "route_huge_headers"),
     (r"/silent", "route_silent"),
     (r"/redirect/(\d+)/(.*)", "route_redirect"),
     (r"/loop", "route_loop"),

@@ -7,6 +7,8 @@
 //   /no-length/<n>            200 with TestBody(n), no Content-Length, then closes
 //   /length/<claimed>/<sent>  announces <claimed> bytes, sends TestBody(<sent>), closes
 //   /stall/<n>                announces n bytes, sends half of them, then nothing
+//   /stall-after-headers/<n> announces n bytes, sends the headers, then nothing
+//   /huge-headers/<mb>        200 with <mb> MB of header lines before the blank line
 //   /silent                   reads the request and answers nothing
 //   /redirect/<hops>/<path>   302 chain of <hops> steps ending at /<path>
 //   /loop                     302 to itself

@@ -31,7 +31,7 @@ std::string DocumentsDirFromUserDirs(const std::string& text, const std::string&
 
 std::string XdgSystemFolders::AppDataFolder() {
     const std::string folder = EnvOr("XDG_DATA_HOME", HomeFolder() + "/.local/share");
-    // The base directory specification has applications create it when it is missing, as
+    // The XDG base directory rules have applications create it when it is missing, as
     // Windows always has its application-data folder; a failure shows when the updater's
     // own folders below it cannot be made.
     std::error_code ec;

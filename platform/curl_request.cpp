@@ -1,5 +1,7 @@
 #include "curl_request.h"
 
+#include "blank_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -20,14 +22,6 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' ||
-                          s.back() == '\n')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 // "2500" -> 2500; anything but plain decimal digits that fit in 63 bits -> nullopt.
 std::optional<int64_t> ParseLength(std::string_view text) {
@@ -163,7 +157,7 @@ size_t CurlRequest::OnBody(char* data, size_t size, size_t count, void* self) {
 
 void CurlRequest::HeaderLine(std::string_view line) {
     lastArrival_ = Clock::now();
-    line = Trim(line);
+    line = TrimBlanks(line);
     if (line.substr(0, 5) == "HTTP/") {
         // A new response: a redirect's target or the reply after an interim one.
         const size_t space = line.find(' ');
@@ -183,8 +177,8 @@ void CurlRequest::HeaderLine(std::string_view line) {
     }
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos) return;
-    const std::string_view name = Trim(line.substr(0, colon));
-    const std::string_view value = Trim(line.substr(colon + 1));
+    const std::string_view name = TrimBlanks(line.substr(0, colon));
+    const std::string_view value = TrimBlanks(line.substr(colon + 1));
     if (SameName(name, "Content-Length")) contentLength_ = ParseLength(value);
     if (SameName(name, "Transfer-Encoding")) transferEncoded_ = true;
     if (SameName(name, "Location")) hasLocation_ = true;

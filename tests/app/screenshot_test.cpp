@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "child_process.h"
+#include "environment.h"
 #include "updater_harness.h"
 #include "xvfb.h"
 
@@ -26,11 +27,6 @@ using namespace std::chrono_literals;
 using test::ChildProcess;
 using test::Updater;
 using test::WaitFor;
-
-std::string EnvOr(const char* name, const std::string& fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : fallback;
-}
 
 struct ScreenshotConfig {
     std::string home;   // empty: the test's own product in the updater's temporary home

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <thread>
 
@@ -11,14 +10,14 @@
 #include "file_system.h"
 #include "member_inflater.h"
 #include "member_path.h"
+#include "member_writer.h"
 #include "path_text.h"
-#include "replacement_file.h"
 
 namespace vorn {
 
 namespace {
-// Inflated bytes gather here and go to the file in one write; a whole number of pieces.
-constexpr size_t kBufferSize = 256 * 1024;
+// Inflated bytes gather in the writer's buffers, a whole number of pieces each.
+constexpr size_t kBufferSize = MemberWriter::kBufferSize;
 static_assert(kBufferSize % TJvZlibMultiple::kPiece == 0);
 }  // namespace
 
@@ -35,13 +34,22 @@ void TJvZlibMultiple::DecompressStream(ByteSource& source, const std::string& Di
                                        bool Overwrite, bool RelativePaths) {
     const std::string dest = DestinationFolder(Directory);
     const int64_t end = source.Size();
-    lastFolder_.clear();
-    std::unique_ptr<char[]> buffer;
-    while (source.Position() < end) {
-        const MemberHeader header = ReadMemberHeader(source, end);
-        if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
-        DecompressMember(source, header, dest, Overwrite, RelativePaths, buffer.get());
+    // Files are put in place on a second thread while the next members are inflated, unless
+    // something may look at them in between: an event, or the check for an existing target.
+    const bool background = Overwrite && !OnProgress && !OnDecompressingFile &&
+                            !OnDecompressedFile && std::thread::hardware_concurrency() > 1;
+    std::optional<MemberWriter> writer;
+    try {
+        while (source.Position() < end) {
+            const MemberHeader header = ReadMemberHeader(source, end);
+            if (!writer) writer.emplace(background);
+            DecompressMember(source, header, dest, Overwrite, RelativePaths, *writer);
+        }
+    } catch (...) {
+        if (writer) writer->Finish();  // raises the writer's failure, an earlier one, instead
+        throw;
     }
+    if (writer) writer->Finish();
 }
 
 void TJvZlibMultiple::DoProgress(int32_t position, int32_t total) {
@@ -50,14 +58,10 @@ void TJvZlibMultiple::DoProgress(int32_t position, int32_t total) {
 
 void TJvZlibMultiple::DecompressMember(ByteSource& source, const MemberHeader& header,
                                        const std::string& dest, bool Overwrite, bool RelativePaths,
-                                       char* buffer) {
+                                       MemberWriter& writer) {
     CheckMemberPath(header);
-    // A folder that cannot be made shows when the file in it cannot be created. Members of
-    // one folder tend to follow each other; their folder is looked at once.
     const std::string folder = dest + ToNativePath(header.folder);
-    if (ForceDirectoriesFlag && !folder.empty() && folder != lastFolder_) {
-        if (ForceDirectories(folder)) lastFolder_ = folder;
-    }
+    if (ForceDirectoriesFlag && !folder.empty()) writer.MakeFolder(folder);
 
     const std::string target = dest + RelativeTarget(header, RelativePaths);
     if (!Overwrite && FileExists(target)) {
@@ -67,12 +71,10 @@ void TJvZlibMultiple::DecompressMember(ByteSource& source, const MemberHeader& h
     bool writeFile = true;
     if (OnDecompressingFile) OnDecompressingFile(*this, target, writeFile);
 
-    // Dropped, leaving the target untouched, unless committed below. Messages name the
-    // target in full.
-    std::optional<ReplacementFile> file;
-    if (writeFile) file.emplace(AbsolutePath(target), ReplacementFile::Sync::No);
-    const Inflated inflated = InflateMember(source, header, file ? &*file : nullptr, buffer);
-    if (file && inflated.complete) file->Commit();
+    // The target is left untouched unless the file is committed. Messages name it in full.
+    if (writeFile) writer.Begin(AbsolutePath(target));
+    const Inflated inflated = InflateMember(source, header, writer, writeFile);
+    if (writeFile) writer.EndFile(inflated.complete);
     if (OnDecompressedFile) OnDecompressedFile(*this, target, inflated.count);
 }
 
@@ -81,11 +83,12 @@ void TJvZlibMultiple::DecompressMember(ByteSource& source, const MemberHeader& h
 // and reported.
 TJvZlibMultiple::Inflated TJvZlibMultiple::InflateMember(ByteSource& source,
                                                          const MemberHeader& header,
-                                                         ReplacementFile* file, char* buffer) {
+                                                         MemberWriter& writer, bool file) {
     MemberInflater inflater(source, header);
     uint64_t written = 0;
     uint32_t count = 0;
     for (;;) {
+        char* buffer = writer.Buffer();
         const size_t filled = inflater.Read(buffer, kBufferSize);
         for (size_t at = 0;;) {
             const size_t piece = std::min(kPiece, filled - at);
@@ -101,12 +104,12 @@ TJvZlibMultiple::Inflated TJvZlibMultiple::InflateMember(ByteSource& source,
             count += static_cast<uint32_t>(piece);
             if (piece == 0 || FTerminateDecompress) {
                 const bool complete = inflater.Ended() && at == filled;
-                if (complete && file) file->Write(buffer, filled);
+                if (complete && file) writer.Write(filled);
                 if (!inflater.Ended()) inflater.SkipRest();
                 return {count, complete};
             }
         }
-        if (file) file->Write(buffer, filled);
+        if (file) writer.Write(filled);
     }
 }
 

@@ -37,7 +37,7 @@
 
 namespace vorn {
 
-class ReplacementFile;
+class MemberWriter;
 
 class TJvZlibMultiple {
 public:
@@ -90,15 +90,13 @@ public:
 
 private:
     void DecompressMember(ByteSource& source, const MemberHeader& header, const std::string& dest,
-                          bool Overwrite, bool RelativePaths, char* buffer);
+                          bool Overwrite, bool RelativePaths, MemberWriter& writer);
     struct Inflated {
         uint32_t count;  // bytes inflated, modulo 2^32
         bool complete;   // false when FTerminateDecompress stopped it
     };
-    Inflated InflateMember(ByteSource& source, const MemberHeader& header, ReplacementFile* file,
-                           char* buffer);
-
-    std::string lastFolder_;  // the folder last made or found, during one call
+    Inflated InflateMember(ByteSource& source, const MemberHeader& header, MemberWriter& writer,
+                           bool file);
 };
 
 }  // namespace vorn

@@ -7,7 +7,9 @@
 //     before it exactly as it was; a member stopped before its end is not put in place;
 //   - a member put in place holds every byte inflated;
 //   - with Overwrite false, a file that was there before is never touched;
-//   - progress comes only for members being written, counting up.
+//   - progress comes only for members being written, counting up;
+//   - a reader without events (which puts files in place on a second thread) leaves the
+//     same files and raises the same kind of error as one whose events change nothing.
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -15,10 +17,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "fuzz_support.h"
 #include "memory_source.h"
@@ -177,6 +181,31 @@ void CheckFolders(const fs::path& dest, const CheckingReader& reader, bool prefi
     }
 }
 
+// Every file and folder below `folder`, with the files' bytes.
+std::map<fs::path, std::string> Tree(const fs::path& folder) {
+    std::map<fs::path, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path name = entry.path().lexically_relative(folder);
+        tree[name] = entry.is_directory() ? "<folder>" : Content(entry.path()).value_or("?");
+    }
+    return tree;
+}
+
+// Unpacks into `dest`, filled as the other run's was; the kind of error raised, or "".
+std::string Unpack(vorn::TJvZlibMultiple& reader, const fs::path& dest, std::string_view bundle, bool prefill,
+                   bool overwrite, bool relativePaths) {
+    fs::remove_all(dest);
+    fs::create_directory(dest);
+    if (prefill) Prefill(dest);
+    vorn::MemorySource source(bundle);
+    try {
+        reader.DecompressStream(source, dest.string() + "/", overwrite, relativePaths);
+    } catch (const vorn::VornError& e) {
+        return typeid(e).name();
+    }
+    return "";
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -201,16 +230,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    vorn::ReplacementFile::UseNamedFilesOnly(switches & kNamedTempFiles);
+    vorn::ReplacementFile::UseWay((switches & kNamedTempFiles) ? vorn::ReplacementFile::Way::kNamed
+                                                               : vorn::ReplacementFile::Way::kBest);
     CheckingReader reader(switches);
     vorn::MemorySource source(bundle);
     const bool overwrite = switches & kOverwrite;
+    std::string error;
     try {
         reader.DecompressStream(source, directory, overwrite, switches & kRelativePaths);
-    } catch (const vorn::VornError&) {
+    } catch (const vorn::VornError& e) {
+        error = typeid(e).name();
         reader.CheckFailedMember();
     }
-    vorn::ReplacementFile::UseNamedFilesOnly(false);
+    vorn::ReplacementFile::UseWay(vorn::ReplacementFile::Way::kBest);
     CheckFolders(dest, reader, prefilled, prefill, overwrite);
+
+    if (!(switches & (kSkipOddMembers | kTerminateLate))) {
+        vorn::TJvZlibMultiple quiet;
+        quiet.ForceDirectoriesFlag = reader.ForceDirectoriesFlag;
+        const fs::path other = Root() / "quiet";
+        const std::string quietError =
+            Unpack(quiet, other, bundle, prefilled, overwrite, switches & kRelativePaths);
+        Require(quietError == error, "a reader without events raised another error");
+        Require(Tree(other) == Tree(dest), "a reader without events left other files");
+        fs::remove_all(other);
+    }
     return 0;
 }

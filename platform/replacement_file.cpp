@@ -21,12 +21,12 @@ namespace {
 // Large enough that a download reaches the disk in few system calls.
 constexpr size_t kBufferSize = 256 * 1024;
 
-std::atomic<bool> namedFilesOnly{false};
+std::atomic<ReplacementFile::Way> chosenWay{ReplacementFile::Way::kBest};
 
 // Unnamed files are linked into place through their /proc entry.
 bool CanMakeUnnamedFiles() {
     static const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
-    return procMounted && !namedFilesOnly;
+    return procMounted && chosenWay != ReplacementFile::Way::kNamed;
 }
 
 // The target with a link to a file followed to its destination, which is then replaced;
@@ -41,6 +41,22 @@ std::string FollowLink(const std::string& native, struct stat& st, bool& isFile)
     }
     isFile = exists && S_ISREG(st.st_mode);
     return target;
+}
+
+// Gives the open unnamed file `fd` the name `name`. Kernels from 6.10 let the process that
+// made the file do that directly; older ones only through its /proc entry.
+bool LinkUnnamed(int fd, const std::string& name) {
+    static std::atomic<bool> direct{true};
+    const bool tried = direct && chosenWay == ReplacementFile::Way::kBest;
+    if (tried) {
+        if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+        if (errno != ENOENT) return false;  // ENOENT is also what older kernels say
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return false;
+    if (tried) direct = false;
+    return true;
 }
 
 mode_t NewFileMode() {
@@ -78,8 +94,8 @@ void SyncFolder(const std::string& target) {
 
 }  // namespace
 
-void ReplacementFile::UseNamedFilesOnly(bool namedOnly) {
-    namedFilesOnly = namedOnly;
+void ReplacementFile::UseWay(Way way) {
+    chosenWay = way;
 }
 
 ReplacementFile::ReplacementFile(std::string path, Sync sync)
@@ -175,10 +191,7 @@ void ReplacementFile::WriteAt(int64_t offset, std::string_view data) {
 // False with errno set when it cannot.
 bool ReplacementFile::Place() {
     if (temp_.empty()) {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-        auto linkAs = [&self](const std::string& name) {
-            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
-        };
+        auto linkAs = [this](const std::string& name) { return LinkUnnamed(fd_, name); };
         if (linkAs(target_)) return true;
         if (errno != EEXIST) return false;
         if (!MakeUnique(ExtractFilePath(target_), temp_, linkAs)) {

@@ -45,9 +45,13 @@ public:
     // most once.
     void Commit();
 
-    // New files get a hidden temporary name from the start, as where the file system
-    // cannot make unnamed files; for tests of that way.
-    static void UseNamedFilesOnly(bool namedOnly);
+    // How new files are made, for tests of each way: kBest makes them unnamed where the
+    // file system can and links them in directly where the kernel lets it (from 6.10);
+    // kUnnamedThroughProc links them through /proc, as older kernels need; kNamed gives
+    // them a hidden temporary name from the start, as where the file system cannot make
+    // unnamed files.
+    enum class Way { kBest, kUnnamedThroughProc, kNamed };
+    static void UseWay(Way way);
 
 private:
     [[noreturn]] void Fail(bool creating, int error) const;

@@ -46,6 +46,13 @@ TEST(BundlePacker, BundlesReadBackByteForByte) {
         int level = -1;
     };
     const std::string name255(255, 'n');
+    // More members than the reader has buffers in flight, each filling part of one.
+    std::vector<File> many;
+    for (int i = 0; i < 100; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        many.push_back({"d" + std::to_string(i % 7), name, test::Text(static_cast<size_t>(i) * 97),
+                        "d" + std::to_string(i % 7) + "/" + name});
+    }
     const Case cases[] = {
         {"empty bundle", {}},
         {"empty file", {{"", "empty", "", "empty"}}},
@@ -60,6 +67,7 @@ TEST(BundlePacker, BundlesReadBackByteForByte) {
          {{"", "noise.bin", test::Noise(300 * 1024, 1), "noise.bin"}}},
         {"stored without compressing", {{"", "n.bin", test::Noise(70000, 2), "n.bin"}}, 0},
         {"best compression", {{"", "t.txt", test::Text(70000), "t.txt"}}, 9},
+        {"many small files in several folders", many},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

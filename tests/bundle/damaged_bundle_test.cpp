@@ -161,7 +161,7 @@ const std::pair<const char*, SourceMaker> kSources[] = {
 TEST(DamagedBundle, RaisesItsErrorAndLeavesTheTargetAsItWas) {
     // Also where new files need a temporary name, which must not be left behind either.
     for (const bool named : {false, true}) {
-        ReplacementFile::UseNamedFilesOnly(named);
+        ReplacementFile::UseWay(named ? ReplacementFile::Way::kNamed : ReplacementFile::Way::kBest);
         for (const Case& c : DamagedCases()) {
             for (const auto& [sourceName, makeSource] : kSources) {
                 SCOPED_TRACE(c.name + " (" + sourceName + (named ? ", named new files)" : ")"));
@@ -183,7 +183,7 @@ TEST(DamagedBundle, RaisesItsErrorAndLeavesTheTargetAsItWas) {
             }
         }
     }
-    ReplacementFile::UseNamedFilesOnly(false);
+    ReplacementFile::UseWay(ReplacementFile::Way::kBest);
 }
 
 TEST(DamagedBundle, UnsafePathsAreRejectedWithoutRelativePathsToo) {

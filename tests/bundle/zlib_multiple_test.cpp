@@ -329,6 +329,55 @@ TEST(BundleReader, OpenAndCreateFailuresNameTheFileInFull) {
     }
 }
 
+TEST(BundleReader, TheFirstFailureEndsTheCallAndLaterMembersAreNotWritten) {
+    // Without events the files are put in place on a second thread; with one, at once. Both
+    // ways must report the same failure: the earliest, whatever fails after it.
+    const std::string damaged = [] {
+        std::string m = Member("", "d.txt", "damaged");
+        m.back() ^= 1;  // the Adler-32
+        return m;
+    }();
+    const std::string good = Member("", "a.txt", "a");
+    const std::string blocked = Member("", "sub", "x");  // a folder has its name
+    struct Case {
+        const char* name;
+        std::string bundle;
+        bool createError;  // else the data error
+        std::set<std::string> listing;
+    };
+    const Case cases[] = {
+        {"members after a failed create", good + blocked + Member("later", "c.txt", "c"), true,
+         {"a.txt", "sub/"}},
+        {"a data error after a failed create", good + blocked + damaged, true, {"a.txt", "sub/"}},
+        {"a failed create after a data error", good + damaged + blocked, false, {"a.txt", "sub/"}},
+        {"a member and a folder after a data error", damaged + Member("new", "a.txt", "a"), false,
+         {"sub/"}},
+    };
+    for (const bool withEvent : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (withEvent ? ", with an event" : ", without"));
+            TempDir dir;
+            std::filesystem::create_directories(dir / "sub");
+            MemorySource source(c.bundle);
+            TJvZlibMultiple reader;
+            if (withEvent) reader.OnDecompressedFile = [](TJvZlibMultiple&, auto&, uint32_t) {};
+            try {
+                reader.DecompressStream(source, dir.Path(), true, true);
+                ADD_FAILURE() << "no error";
+            } catch (const EFCreateError& e) {
+                EXPECT_TRUE(c.createError) << e.what();
+                EXPECT_EQ(e.what(), "Cannot create file \"" + dir / "sub\". Is a directory");
+            } catch (const EJclCompressionError& e) {
+                EXPECT_FALSE(c.createError) << e.what();
+            }
+            EXPECT_EQ(Listing(dir.Path()), c.listing);
+            if (c.listing.count("a.txt")) {
+                EXPECT_EQ(ReadFile(dir / "a.txt"), "a");
+            }
+        }
+    }
+}
+
 TEST(BundleReader, FailedWriteRaisesAndKeepsTheOldFile) {
     TempDir dir;
     WriteFile(dir / "big.txt", "old");

@@ -76,16 +76,28 @@ TEST(ReplacementFile, FileErrorsNameThePathAsWritten) {
     EXPECT_TRUE(fs::is_directory(dir / "folder.bin"));
 }
 
-// The cases below run with unnamed new files (where the file system has them) and with
-// named ones.
-class ReplacementFileWays : public ::testing::TestWithParam<bool> {
+// The cases below run with each way of making new files that this machine has.
+class ReplacementFileWays : public ::testing::TestWithParam<ReplacementFile::Way> {
 protected:
-    void SetUp() override { ReplacementFile::UseNamedFilesOnly(GetParam()); }
-    void TearDown() override { ReplacementFile::UseNamedFilesOnly(false); }
+    void SetUp() override { ReplacementFile::UseWay(GetParam()); }
+    void TearDown() override { ReplacementFile::UseWay(ReplacementFile::Way::kBest); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Both, ReplacementFileWays, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Named" : "Unnamed"; });
+INSTANTIATE_TEST_SUITE_P(Each, ReplacementFileWays,
+                         ::testing::Values(ReplacementFile::Way::kBest,
+                                           ReplacementFile::Way::kUnnamedThroughProc,
+                                           ReplacementFile::Way::kNamed),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case ReplacementFile::Way::kBest:
+                                     return "Best";
+                                 case ReplacementFile::Way::kUnnamedThroughProc:
+                                     return "UnnamedThroughProc";
+                                 case ReplacementFile::Way::kNamed:
+                                     return "Named";
+                             }
+                             return "?";
+                         });
 
 TEST_P(ReplacementFileWays, NewAndReplacedFilesAppearOnlyWhole) {
     TempDir dir;

@@ -18,6 +18,11 @@
 // inflating FTerminateDecompress stops, leaves the target as it was. Members finished before
 // an error stay.
 //
+// With no event set and Overwrite true, nothing can look at the files between members, so
+// they are put in place on a second thread (MemberWriter) while the next members are
+// inflated; what the call leaves and raises is the same. DoProgress may then run before the
+// member before has reached its place.
+//
 // Errors (all derived from VornError, see bundle_errors.h) end the call:
 //   EFOpenError       the bundle file cannot be opened
 //   EReadError        the bundle ends inside a record, or it cannot be read

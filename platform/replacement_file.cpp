@@ -1,6 +1,7 @@
 #include "replacement_file.h"
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,26 @@ bool MakeUnique(const std::string& folder, std::string& name, Make make) {
     return false;
 }
 
+// A new empty file in `folder`, readable and writable: unnamed where the file system can,
+// else under a hidden temporary name, set in `temp`. -1 with errno set when it cannot.
+int MakeNewFile(const std::string& folder, std::string& temp) {
+    temp.clear();
+    if (CanMakeUnnamedFiles()) {
+        const int fd =
+            ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        // Any other failure would hit a named file too.
+        if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+    }
+    int fd = -1;
+    const mode_t mode = NewFileMode();
+    const bool made = MakeUnique(folder, temp, [&fd, mode](const std::string& name) {
+        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        return fd >= 0;
+    });
+    if (!made) temp.clear();
+    return made ? fd : -1;
+}
+
 void SyncFolder(const std::string& target) {
     const std::string folder = ExtractFilePath(target);
     const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -99,38 +120,14 @@ void ReplacementFile::UseWay(Way way) {
 }
 
 ReplacementFile::ReplacementFile(std::string path, Sync sync)
-    : path_(std::move(path)), sync_(sync) {
-    struct stat st {};
-    bool isFile = false;
-    target_ = FollowLink(ToNativePath(path_), st, isFile);
+    : path_(std::move(path)), target_(ToNativePath(path_)), sync_(sync) {
     if (target_.empty()) Fail(true, ENOENT);
-    if (target_.back() == '/') Fail(true, S_ISDIR(st.st_mode) ? EISDIR : ENOENT);  // no name
-    const std::string folder = ExtractFilePath(target_);
-
-    int fd = -1;
-    if (CanMakeUnnamedFiles()) {
-        fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        // Any other failure would hit a named file too.
-        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) Fail(true, errno);
+    if (target_.back() == '/') {  // no name
+        struct stat st {};
+        Fail(true, ::stat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? EISDIR : ENOENT);
     }
-    if (fd < 0) {
-        const mode_t mode = NewFileMode();
-        const bool made = MakeUnique(folder, temp_, [&fd, mode](const std::string& name) {
-            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            return fd >= 0;
-        });
-        if (!made) {
-            temp_.clear();
-            Fail(true, errno);
-        }
-    }
-    if (isFile && ::fchmod(fd, st.st_mode & 07777) != 0) {
-        const int error = errno;
-        ::close(fd);
-        if (!temp_.empty()) ::unlink(temp_.c_str());
-        Fail(true, error);
-    }
-    fd_ = fd;
+    fd_ = MakeNewFile(ExtractFilePath(target_), temp_);
+    if (fd_ < 0) Fail(true, errno);
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -186,21 +183,60 @@ void ReplacementFile::WriteAt(int64_t offset, std::string_view data) {
     WriteOut(data.data(), data.size(), offset);
 }
 
-// Gives the new file the target's name. An unnamed file is linked in while still open: at
-// once when no file is there, else under a temporary name that is then renamed over it.
-// False with errno set when it cannot.
+// Gives the new file the target's name. Most targets are new: an unnamed file is then
+// linked in at once, without a look at what is there. Otherwise the file takes the old
+// file's permissions and a temporary name in its folder (an unnamed one is linked in under
+// it), then is renamed over it. False with errno set when it cannot.
 bool ReplacementFile::Place() {
     if (temp_.empty()) {
-        auto linkAs = [this](const std::string& name) { return LinkUnnamed(fd_, name); };
-        if (linkAs(target_)) return true;
+        if (LinkUnnamed(fd_, target_)) return true;
         if (errno != EEXIST) return false;
-        if (!MakeUnique(ExtractFilePath(target_), temp_, linkAs)) {
+    }
+    struct stat st {};
+    bool isFile = false;
+    target_ = FollowLink(target_, st, isFile);
+    if (isFile && ::fchmod(fd_, st.st_mode & 07777) != 0) return false;
+    if (PlaceOver(target_)) return true;
+    // A link to a file on another file system: the bytes move to a new file made there.
+    return errno == EXDEV && MoveTo(ExtractFilePath(target_)) && PlaceOver(target_);
+}
+
+bool ReplacementFile::PlaceOver(const std::string& destination) {
+    if (temp_.empty()) {
+        auto linkAs = [this](const std::string& name) { return LinkUnnamed(fd_, name); };
+        if (!MakeUnique(ExtractFilePath(destination), temp_, linkAs)) {
             temp_.clear();
             return false;
         }
     }
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) return false;
+    if (::rename(temp_.c_str(), destination.c_str()) != 0) return false;
     temp_.clear();
+    return true;
+}
+
+bool ReplacementFile::MoveTo(const std::string& folder) {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return false;
+    std::string temp;
+    const int fd = MakeNewFile(folder, temp);
+    if (fd < 0) return false;
+    auto drop = [&fd, &temp](int error) {
+        ::close(fd);
+        if (!temp.empty()) ::unlink(temp.c_str());
+        errno = error;
+        return false;
+    };
+    for (off_t at = 0; at < st.st_size;) {
+        const ssize_t n = ::sendfile(fd, fd_, &at, static_cast<size_t>(st.st_size - at));
+        if (n == 0) return drop(EIO);
+        if (n < 0 && errno != EINTR) return drop(errno);
+    }
+    if (::fchmod(fd, st.st_mode & 07777) != 0) return drop(errno);
+    if (sync_ == Sync::OnCommit && ::fsync(fd) != 0) return drop(errno);
+    Close();
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    fd_ = fd;
+    temp_ = std::move(temp);
     return true;
 }
 

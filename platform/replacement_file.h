@@ -7,7 +7,8 @@
 // name, it gets a short hidden temporary name instead (short, so that a target name of the
 // longest length still fits). Until Commit, and whenever anything fails, the target stays
 // exactly as it was: a ReplacementFile destroyed without a successful Commit leaves nothing
-// behind. A target that is a link to a file is replaced at the link's destination.
+// behind. A target that is a link to a file is replaced at the link's destination; when
+// that is on another file system, Commit copies the bytes to a new file there first.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -58,10 +59,12 @@ private:
     void WriteOut(const char* data, size_t size, int64_t offset);
     void Flush();
     bool Place();
+    bool PlaceOver(const std::string& destination);
+    bool MoveTo(const std::string& folder);
     void Close();
 
     std::string path_;    // as the caller wrote it, for messages
-    std::string target_;  // on the file system
+    std::string target_;  // on the file system; at Commit, a link there is followed
     std::string temp_;    // the new file's temporary name; empty while it has none
     int fd_ = -1;
     std::unique_ptr<char[]> buffer_;  // made at the first small write

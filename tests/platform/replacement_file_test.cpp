@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "file_errors.h"
+#include "path_text.h"
 #include "test_support.h"
 #include "vorn_error.h"
 
@@ -47,17 +48,6 @@ TEST(ReplacementFile, AbandonedFileLeavesTheTargetAndNoTemporaryFile) {
     }
     EXPECT_EQ(ReadFile(dir / "t.bin"), "old");
     EXPECT_EQ(Entries(dir), 1u);
-}
-
-TEST(ReplacementFile, LinkedTargetIsReplacedAtTheLinksDestination) {
-    TempDir dir;
-    WriteFile(dir / "real.bin", "old");
-    fs::create_symlink(dir / "real.bin", dir / "link.bin");
-    ReplacementFile file(dir / "link.bin");
-    file.Write("new");
-    file.Commit();
-    EXPECT_TRUE(fs::is_symlink(dir / "link.bin"));
-    EXPECT_EQ(ReadFile(dir / "real.bin"), "new");
 }
 
 TEST(ReplacementFile, FileErrorsNameThePathAsWritten) {
@@ -130,6 +120,47 @@ TEST_P(ReplacementFileWays, NewAndReplacedFilesAppearOnlyWhole) {
         }
     }
     ::umask(mask);
+}
+
+// Replaces `link`'s destination `real` through the link and checks the result.
+void ReplaceThroughLink(const std::string& real, const std::string& link) {
+    WriteFile(real, "old");
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink(real, link);
+    ReplacementFile file(link, ReplacementFile::Sync::No);
+    file.Write("new");
+    file.Commit();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFile(real), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    for (const std::string& folder : {ExtractFilePath(real), ExtractFilePath(link)}) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+        }
+    }
+}
+
+TEST_P(ReplacementFileWays, LinkedTargetIsReplacedAtTheLinksDestination) {
+    for (const std::string folder : {"", "elsewhere/"}) {
+        SCOPED_TRACE("destination in \"" + folder + "\"");
+        TempDir dir;
+        fs::create_directories(dir / "elsewhere");
+        ReplaceThroughLink(dir / (folder + "real.bin"), dir / "link.bin");
+    }
+}
+
+TEST_P(ReplacementFileWays, LinkToAnotherFileSystemIsReplacedThere) {
+    TempDir dir;
+    std::string other = "/dev/shm/vorn-test-XXXXXX";
+    struct stat here {}, there {};
+    if (::stat(dir.Path().c_str(), &here) != 0 || ::mkdtemp(other.data()) == nullptr ||
+        ::stat(other.c_str(), &there) != 0 || here.st_dev == there.st_dev) {
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    }
+    ReplaceThroughLink(other + "/real.bin", dir / "link.bin");
+    fs::remove_all(other);
 }
 
 TEST_P(ReplacementFileWays, NamesOfTheLongestLengthFit) {

@@ -5,6 +5,7 @@
 //   bundle_bench make-data FILE BYTES      text-like data that compresses about 3:1
 //   bundle_bench make-tree FOLDER COUNT    COUNT small files in 100 folders
 //   bundle_bench run WORK BUNDLE...        unpack each bundle both ways, best of 3 rounds
+// ROUNDS sets the rounds; ONE_THREAD=1 keeps the reader on one thread.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -201,6 +202,9 @@ void Run(const std::string& work, const std::string& bundle, int rounds) {
         ::sync();
         const RunResult r = InChild([&] {
             vorn::TJvZlibMultiple unpacker;
+            // An event handler keeps the reader on one thread, as vorn-bundle extract runs it.
+            if (std::getenv("ONE_THREAD"))
+                unpacker.OnDecompressedFile = [](vorn::TJvZlibMultiple&, auto&, uint32_t) {};
             unpacker.DecompressFile(bundle, readerOut, true, true);
         });
         ::sync();

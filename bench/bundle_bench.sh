@@ -2,7 +2,8 @@
 # Unpacking benchmark: makes a bundle with one 1 GiB member and one with 10,000 small
 # files (packed by vorn-bundle), unpacks each with the bundle reader and with a plain zlib
 # loop, and prints speeds, their ratio and peak memory. Everything it writes is deleted.
-#   bench/bundle_bench.sh            (BIG_BYTES, SMALL_COUNT, ROUNDS and TMPDIR may be set)
+#   bench/bundle_bench.sh            (BIG_BYTES, SMALL_COUNT, ROUNDS, ONE_THREAD and TMPDIR
+#                                     may be set)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench

@@ -24,7 +24,8 @@ constexpr size_t kBufferSize = 256 * 1024;
 
 std::atomic<ReplacementFile::Way> chosenWay{ReplacementFile::Way::kBest};
 
-// Unnamed files are linked into place through their /proc entry.
+// Unnamed files are linked into place through their /proc entry where the kernel cannot
+// link them directly (before 6.10).
 bool CanMakeUnnamedFiles() {
     static const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
     return procMounted && chosenWay != ReplacementFile::Way::kNamed;
@@ -196,29 +197,33 @@ bool ReplacementFile::Place() {
     bool isFile = false;
     target_ = FollowLink(target_, st, isFile);
     if (isFile && ::fchmod(fd_, st.st_mode & 07777) != 0) return false;
-    if (PlaceOver(target_)) return true;
+    if (PlaceOver()) return true;
     // A link to a file on another file system: the bytes move to a new file made there.
-    return errno == EXDEV && MoveTo(ExtractFilePath(target_)) && PlaceOver(target_);
+    return errno == EXDEV && MoveToTargetFolder() && PlaceOver();
 }
 
-bool ReplacementFile::PlaceOver(const std::string& destination) {
+// Renames the file over the target, under a temporary name in the target's folder first
+// when it is unnamed.
+bool ReplacementFile::PlaceOver() {
     if (temp_.empty()) {
         auto linkAs = [this](const std::string& name) { return LinkUnnamed(fd_, name); };
-        if (!MakeUnique(ExtractFilePath(destination), temp_, linkAs)) {
+        if (!MakeUnique(ExtractFilePath(target_), temp_, linkAs)) {
             temp_.clear();
             return false;
         }
     }
-    if (::rename(temp_.c_str(), destination.c_str()) != 0) return false;
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) return false;
     temp_.clear();
     return true;
 }
 
-bool ReplacementFile::MoveTo(const std::string& folder) {
+// Copies the bytes and permissions to a new file in the target's folder, which then
+// replaces this one.
+bool ReplacementFile::MoveToTargetFolder() {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return false;
     std::string temp;
-    const int fd = MakeNewFile(folder, temp);
+    const int fd = MakeNewFile(ExtractFilePath(target_), temp);
     if (fd < 0) return false;
     auto drop = [&fd, &temp](int error) {
         ::close(fd);

@@ -59,8 +59,8 @@ private:
     void WriteOut(const char* data, size_t size, int64_t offset);
     void Flush();
     bool Place();
-    bool PlaceOver(const std::string& destination);
-    bool MoveTo(const std::string& folder);
+    bool PlaceOver();
+    bool MoveToTargetFolder();
     void Close();
 
     std::string path_;    // as the caller wrote it, for messages

@@ -1,6 +1,7 @@
 #include "curl_request.h"
 
 #include "blank_text.h"
+#include "same_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,12 +16,6 @@ namespace {
 constexpr size_t kMaxPending = 512 * 1024;
 // The longest single wait in curl_multi_poll; libcurl shortens it for its own timers.
 constexpr int kPollMs = 1000;
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return (x | 0x20) == (y | 0x20);
-           });
-}
 
 
 // "2500" -> 2500; anything but plain decimal digits that fit in 63 bits -> nullopt.
@@ -179,9 +174,9 @@ void CurlRequest::HeaderLine(std::string_view line) {
     if (colon == std::string_view::npos) return;
     const std::string_view name = TrimBlanks(line.substr(0, colon));
     const std::string_view value = TrimBlanks(line.substr(colon + 1));
-    if (SameName(name, "Content-Length")) contentLength_ = ParseLength(value);
-    if (SameName(name, "Transfer-Encoding")) transferEncoded_ = true;
-    if (SameName(name, "Location")) hasLocation_ = true;
+    if (SameText(name, "Content-Length")) contentLength_ = ParseLength(value);
+    if (SameText(name, "Transfer-Encoding")) transferEncoded_ = true;
+    if (SameText(name, "Location")) hasLocation_ = true;
 }
 
 bool CurlRequest::ExpectRedirect() const {

@@ -3,6 +3,7 @@
 #include "command_interpreter.h"
 #include "line_syntax.h"
 #include "path_variables.h"
+#include "same_text.h"
 #include "script_text.h"
 
 namespace vorn {
@@ -25,17 +26,6 @@ const char* VariableMeaning(TVars var) {
 
 bool TakesTwoArguments(TCommands command) {
     return command == tDownLoad || command == tUnZip || command == tCopy;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The line's first word as the author meant it: leading blanks dropped, up to a space.
@@ -80,7 +70,7 @@ void CheckCommandLine(LineCheck& check) {
         check.action = "no command: the updater reports \"" + std::string(kUnrecognisedCommand) +
                        "\" and the line, and goes on";
         for (const CommandEntry& entry : CommandsArray) {
-            if (SameLetters(first, entry.word) && first != entry.word) {
+            if (SameText(first, entry.word) && first != entry.word) {
                 check.warnings.push_back("\"" + first + "\" is not a command word; letter case "
                                          "matters: write \"" + entry.word + "\"");
             }
